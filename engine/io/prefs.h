@@ -1,0 +1,31 @@
+// The key-value settings store. Changes reach the disk at the end of their frame.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tumblo {
+
+class Prefs {
+ public:
+  static bool HasKey(std::string_view key);
+  // The fallback also stands in for a value of another type.
+  static int GetInt(std::string_view key, int fallback = 0);
+  static float GetFloat(std::string_view key, float fallback = 0);
+  static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  static void DeleteKey(std::string_view key);
+
+  // Writes now, if anything has changed.
+  static void Save();
+
+  // --- The engine's side
+
+  // Reads the store from the data folder. A damaged one is set aside under another name.
+  static void Open();
+};
+
+}  // namespace tumblo

@@ -1,0 +1,15 @@
+// Something to tap. A disabled button takes no taps, and still keeps them from what lies under it.
+#pragma once
+
+#include "engine/ui/pointer_area.h"
+
+namespace tumblo {
+
+class Button : public PointerHandler {
+ public:
+  Signal<> clicked;
+
+  void OnPointerClick(Vec2 /*point*/) override { clicked.Emit(); }
+};
+
+}  // namespace tumblo

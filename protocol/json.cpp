@@ -1,0 +1,109 @@
+#include "protocol/json.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace tumblo {
+namespace {
+
+using Native = nlohmann::ordered_json;
+
+// Builds our own tree straight from the parser's events, and gives up on nesting that could exhaust the stack.
+class Builder final : public nlohmann::json_sax<Native> {
+ public:
+  Json Take() { return std::move(result_); }
+
+  bool null() override { return Add({}); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(number_integer_t value) override { return Add(std::int64_t{value}); }
+  bool number_unsigned(number_unsigned_t value) override {
+    return std::in_range<std::int64_t>(value) ? Add(static_cast<std::int64_t>(value)) : Add(static_cast<double>(value));
+  }
+  bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+  bool string(string_t& value) override { return Add(std::move(value)); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool key(string_t& name) override {
+    open_.back().members.emplace_back(std::move(name), Json());
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  static constexpr std::size_t kMaxDepth = 64;
+
+  struct Container {
+    bool is_object = false;
+    Json::Object members;
+    Json::Array items;
+  };
+
+  bool Open(bool is_object) {
+    open_.emplace_back().is_object = is_object;
+    return open_.size() <= kMaxDepth;
+  }
+
+  bool Close() {
+    Container done = std::move(open_.back());
+    open_.pop_back();
+    return done.is_object ? Add(std::move(done.members)) : Add(std::move(done.items));
+  }
+
+  bool Add(Json value) {
+    if (open_.empty()) {
+      result_ = std::move(value);
+    } else if (open_.back().is_object) {
+      open_.back().members.back().second = std::move(value);
+    } else {
+      open_.back().items.push_back(std::move(value));
+    }
+    return true;
+  }
+
+  std::vector<Container> open_;
+  Json result_;
+};
+
+Native ToNative(const Json& json) {
+  if (const auto* flag = json.As<bool>()) return *flag;
+  if (const auto* whole = json.As<std::int64_t>()) return *whole;
+  if (const auto* number = json.As<double>()) return *number;
+  if (const auto* text = json.As<std::string>()) return *text;
+  if (const auto* items = json.As<Json::Array>()) {
+    Native array = Native::array();
+    for (const Json& item : *items) array.push_back(ToNative(item));
+    return array;
+  }
+  if (const auto* members = json.As<Json::Object>()) {
+    Native object = Native::object();
+    for (const auto& [key, value] : *members) object[key] = ToNative(value);
+    return object;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<Json> Json::Parse(std::string_view text) {
+  Builder builder;
+  if (!Native::sax_parse(text, &builder)) return std::nullopt;
+  return builder.Take();
+}
+
+std::string Json::Dump() const { return ToNative(*this).dump(-1, ' ', false, Native::error_handler_t::replace); }
+
+const Json* Json::Find(std::string_view key) const {
+  if (const auto* members = As<Object>()) {
+    for (const auto& [name, value] : *members) {
+      if (name == key) return &value;
+    }
+  }
+  return nullptr;
+}
+
+bool Json::operator==(const Json& other) const { return value_ == other.value_; }
+
+}  // namespace tumblo
