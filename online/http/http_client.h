@@ -1,0 +1,40 @@
+// The HTTPS client. It reports once for each request and never repeats one; game code goes through Request, which
+// knows the replies.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/bitmap.h"
+#include "engine/scene/component.h"
+
+namespace tumblo {
+
+class HTTPClient : public Component {
+ public:
+  // Success with the reply's text, or failure with the error's.
+  using Done = Callback<bool, const std::string&>;
+
+  static Ref<HTTPClient> Instance();
+
+  // To a path of the game server. A reply that cannot be deciphered is a failure.
+  void Post(std::string_view methodName, std::string_view jsonString, Done callback = {}, bool needEncry = true);
+  void NormalPost(std::string_view url, std::string_view jsonString, Done callback = {});
+  void Get(std::string_view methodName, Done callback, bool useBasePath);
+  // The cross-promotion list.
+  void DiverAppGet(Done callback);
+  // Uploads a player's picture to a path of the game server, in the clear.
+  void UpPhotoPost(std::string_view upUrl, int uid, const Bitmap& t2d, Done callback);
+  // Saves a picture as JPEG, unless that file exists.
+  void LoadPhoto(std::string_view loadUrl, const std::filesystem::path& storageUrl, Callback<bool> call);
+
+ private:
+  void OnAwake() override { instacne = this; }
+  void PostRequest(std::string url, std::string_view json, Done callback, bool enciphered);
+  void GetRequest(std::string url, Done callback);
+
+  static inline Ref<HTTPClient> instacne;
+};
+
+}  // namespace tumblo

@@ -1,0 +1,126 @@
+// A typed request to the game server, and what can come of it.
+//
+//   Request<PlayerInfo>("/account/modify", ModifyBody{.name = name}).Send({this, &Profile::OnSaved});
+//   Request<BaseData>("/index/baseData").SendUntilAnswered({this, &Shop::OnRefreshed});  // the common body
+//   Request<>("/commodity/dealOrder", order).SendUntilAnswered();                        // no data is needed
+//
+//   void Profile::OnSaved(const Outcome<PlayerInfo>& outcome) {
+//     if (outcome.Ok()) Show(outcome.data);
+//     if (outcome.Refused()) ShowTip(outcome.message);
+//   }
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/callback.h"
+#include "framework/config/play_zone.h"
+#include "protocol/record.h"
+
+namespace tumblo {
+
+// For a reply whose data nobody reads.
+struct NoData {};
+
+// What an outcome is, apart from its data.
+struct Verdict {
+  enum class Kind { Ok, Refused, Failed };
+
+  Kind kind = Kind::Failed;
+  int code = 0;
+  std::string message;  // the server's; after a failure, the reason
+  std::string text;     // the whole reply, for the few screens that show or search it
+
+  bool Ok() const { return kind == Kind::Ok; }
+  // The server answered with a code other than 0.
+  bool Refused() const { return kind == Kind::Refused; }
+  // No usable answer: the transport failed, or the reply was undecipherable, was not JSON, had the wrong types, or
+  // lacked the data that is needed.
+  bool Failed() const { return kind == Kind::Failed; }
+};
+
+template <class Data = NoData>
+struct Outcome : Verdict {
+  Data data{};  // only when it is Ok
+};
+
+namespace request_detail {
+
+// Judges a reply's envelope, and takes out its data.
+Verdict OpenEnvelope(bool delivered, const std::string& text, Json& data);
+
+// Posts the body again and again for as long as `settle` returns false.
+void Post(std::string path, std::string body, float longest_pause,
+          std::function<bool(bool delivered, const std::string& text)> settle);
+
+}  // namespace request_detail
+
+template <class Data = NoData>
+class [[nodiscard]] Request {
+ public:
+  using Done = Callback<const Outcome<Data>&>;
+  using Check = bool (*)(const Data&);
+
+  // With nothing but the common parameters.
+  explicit Request(std::string_view path) : path_(path), body_(PlayZone::CommonJSON) {}
+
+  // The body's `commonParam` is filled in here.
+  template <Record Body>
+  Request(std::string_view path, Body body) : path_(path) {
+    body.commonParam = PlayZone::BaseParam;
+    body_ = ToJson(body);
+  }
+
+  // Data that fail this check make the request a failed one.
+  Request& Needs(Check check) {
+    check_ = check;
+    return *this;
+  }
+
+  // Attempts come ever more slowly, down to one in that many seconds, and not on the next frame.
+  Request& BackOff(float seconds) {
+    longest_pause_ = seconds;
+    return *this;
+  }
+
+  // Each calls back once. The request is made, and repeated, even when nobody is left to hear of it.
+  void Send(Done done = {}) const { Start(Repeat::Never, std::move(done)); }
+  // Sends the same body again after every failure, so the outcome is Ok or Refused.
+  void SendUntilAnswered(Done done = {}) const { Start(Repeat::OnFailure, std::move(done)); }
+  // And after every refusal too, so the outcome is Ok.
+  void SendUntilAccepted(Done done = {}) const { Start(Repeat::UnlessOk, std::move(done)); }
+
+  // What a reply of HTTPClient comes to, for one that did not come by Send.
+  static Outcome<Data> Judge(bool delivered, const std::string& text, Check check = nullptr) {
+    Json data;
+    Outcome<Data> outcome{request_detail::OpenEnvelope(delivered, text, data)};
+    if constexpr (!std::same_as<Data, NoData>) {
+      if (outcome.Ok() && (data.IsNull() || !ReadJson(data, outcome.data) || (check && !check(outcome.data)))) {
+        return {{.message = "The reply lacks its data"}};
+      }
+    }
+    return outcome;
+  }
+
+ private:
+  enum class Repeat { Never, OnFailure, UnlessOk };
+
+  void Start(Repeat repeat, Done done) const {
+    request_detail::Post(path_, body_, longest_pause_,
+                         [repeat, done, check = check_](bool delivered, const std::string& text) {
+                           const Outcome<Data> outcome = Judge(delivered, text, check);
+                           if (outcome.Failed() && repeat != Repeat::Never) return false;
+                           if (outcome.Refused() && repeat == Repeat::UnlessOk) return false;
+                           done(outcome);
+                           return true;
+                         });
+  }
+
+  std::string path_;
+  std::string body_;
+  Check check_ = nullptr;
+  float longest_pause_ = 0;
+};
+
+}  // namespace tumblo
