@@ -42,6 +42,15 @@ class OnlineGame : public Game {
   // The JSON of a ProduceReward, offered at every start.
   virtual void SetDailyReward(std::string_view /*reward*/) {}
 
+  // --- Purchases, for a game that sells something
+
+  // What a product bought with money holds: it goes into the wallet, unreported, and the player is told.
+  virtual void GrantPurchase(const ProduceReward& /*reward*/) {}
+  // A product bought with tokens or cash, which the server has accepted.
+  virtual void GrantVirtualProduct(const ProductData& /*product*/) {}
+  // SharedConfig has the subscription's new state.
+  virtual void OnVipRefreshed() {}
+
   // --- At any time
 
   virtual void ShowToast(std::string_view text) = 0;

@@ -48,6 +48,7 @@ struct AdSettings {
   FIELD(std::string, applovin_key);
   FIELD(std::string, ironsource_android_key);
   FIELD(std::string, ironsource_ios_key);
+  FIELD(std::string, test_list_url);  // placements for developers to try
 };
 
 struct AttributionSettings {
