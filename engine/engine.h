@@ -42,6 +42,7 @@ class Engine {
  private:
   void DeliverEvents();
   void StepPhysics(float seconds);
+  void ApplyAppState(bool focused, bool paused);
   void Shutdown();
 
   bool simulated_;

@@ -26,6 +26,8 @@ class Prefs {
 
   // Reads the store from the data folder. A damaged one is set aside under another name.
   static void Open();
+  // Starts writing what has changed, unless a write is still under way: a frame never waits for the disk.
+  static void SaveInBackground();
 };
 
 }  // namespace tumblo

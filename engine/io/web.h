@@ -57,13 +57,17 @@ class Web {
   // Sends whatever is addressed to the host to that port of this machine.
   static void RouteToLoopback(std::string host, int port);
 
+  // While it is set, replies that have come are not delivered: a slow network, on simulated time.
+  static void HoldReplies(bool hold);
+
   // --- The engine's side
 
+  // Requests then reach their servers in the order in which they were sent, so that a seeded run repeats.
+  static void SendOneAtATime();
   // Delivers the replies that have come, in the order in which they ended.
   static void Poll();
   static int InFlight();
-  // Blocks until nothing is in flight, or for that long; delivers nothing. Requests that end within one wait are
-  // then delivered in the order in which they were sent, so that a seeded run repeats.
+  // Blocks until nothing is in flight, or for that long; delivers nothing.
   static void WaitForAll(float seconds);
   static void Close();
 };

@@ -82,9 +82,12 @@ class Tween : public Tracked {
 
   Tween(Ref<Node> node, std::vector<Track> tracks);
 
+  static Track ShakeTrack(Ref<Node> node, Vec2 strength, float seconds, int vibrato, float randomness);
   static void AdvanceAll(float delta);
   static void DropAll();
 
+  bool IsOver() const { return !Life().IsAlive() || !node_; }
+  double TotalSeconds() const;
   void Advance(float delta);
   void Show();
 

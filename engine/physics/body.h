@@ -21,6 +21,8 @@ class Collider : public Component {
  protected:
   void Configure(const Attributes& attributes) override;
   void OnAwake() override;
+  void OnDisable() override { interrupted_ = true; }
+  void OnPark() override { interrupted_ = true; }
 
   float radius_ = 0;  // of a circle; a box has 0
   Vec2 box_size_;     // (0, 0) stands for the object's size
@@ -36,7 +38,7 @@ class Collider : public Component {
 
   b2Body* simulated_ = nullptr;
   Ref<class Body> body_;
-  Vec2 built_extent_;
+  bool interrupted_ = false;  // it has been out of play since the last step, however briefly
   std::uint32_t placed_version_ = 0;
 };
 

@@ -55,7 +55,7 @@ class Attributes {
 
   [[noreturn]] void Fail(std::string_view what) const;
   [[noreturn]] void FailOn(std::string_view name, std::string_view what) const;
-  // Fails for the first attribute or entry that nothing has read.
+  // Fails for the first attribute that nothing has read, here or in an entry.
   void CheckAllRead() const;
 
  private:

@@ -42,6 +42,8 @@ class Component : public Tracked {
   // Whenever IsLive() changes.
   virtual void OnEnable() {}
   virtual void OnDisable() {}
+  // Its object has come under a holder.
+  virtual void OnPark() {}
   // Once, before the first frame in which it is live.
   virtual void OnStart() {}
   virtual void OnUpdate() { takes_updates_ = false; }
@@ -82,6 +84,7 @@ class Component : public Tracked {
   bool enabled_ = true;
   bool live_ = false;
   bool awake_ = false;
+  bool start_queued_ = false;
   bool started_ = false;
   bool destroyed_ = false;
   // The base handlers clear these, so a component that overrides none costs nothing per frame.

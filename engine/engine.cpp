@@ -1,0 +1,152 @@
+#include "engine/engine.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/random.h"
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
+#include "engine/io/web.h"
+#include "engine/motion/routine.h"
+#include "engine/motion/tween.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/input.h"
+
+namespace tumblo {
+namespace {
+
+constexpr int kMaxStepsPerFrame = 4;
+constexpr float kLongestFrame = 1.f / 3;  // after a stall, timers go on from where they were
+constexpr int kMinimisedFrameRate = 15;
+constexpr float kQuitWaitSeconds = 1;        // for reports that are still under way
+constexpr float kSimulatedWaitSeconds = 20;  // longer than any request's own time-out
+
+struct Wishes {
+  bool quit = false;
+  bool focused = true;
+  bool paused = false;
+  int frame_rate = 60;
+} wishes;
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) : simulated_(options.simulated) {
+  // A peer that hangs up is an error of that one connection.
+  std::signal(SIGPIPE, SIG_IGN);
+  wishes = {};
+  Files::Open(options.data_folder);
+  Prefs::Open();
+  Display::Open(options.display);
+  if (!options.display.headless) Audio::Open();
+  if (simulated_) Web::SendOneAtATime();
+  WallClock::SetSource(options.wall_clock);
+  Random::Seed(options.seed);
+  Scene::Open(Display::CanvasSize());
+}
+
+Engine::~Engine() {
+  Scene::Close();
+  Routines::StopAll();
+  Tween::DropAll();
+  MainThread::DropPosted();
+  Web::Close();
+  Prefs::Save();
+  Audio::Close();
+  Display::Close();
+  Files::Close();
+}
+
+void Engine::Run() {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  Clock::time_point due = last;
+  while (!has_quit_) {
+    const Clock::time_point now = Clock::now();
+    const float seconds = std::chrono::duration<float>(now - std::exchange(last, now)).count();
+    // Sleeping is never exact. Evening that out gives every frame one physics step, and so smooth motion.
+    Frame(std::abs(seconds - Time::kFixedStep) < Time::kFixedStep / 4 ? Time::kFixedStep : seconds);
+
+    const auto period = std::chrono::nanoseconds(1'000'000'000 / (paused_ ? kMinimisedFrameRate : wishes.frame_rate));
+    due = std::max(due + period, Clock::now());
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void Engine::Frame(float seconds) {
+  if (has_quit_) return;
+  seconds = std::min(seconds, kLongestFrame);
+  Time::now_ += seconds;
+  Time::delta_ = seconds;
+  ++Time::frames_;
+
+  Scene::ActivateLoadedScene(simulated_);
+  Scene::StartComponents();
+  DeliverEvents();
+  StepPhysics(seconds);
+  Scene::StartComponents();
+  Scene::Update();
+  Routines::ResumeDue();
+  Tween::AdvanceAll(seconds);
+  Scene::StartComponents();
+  Scene::Layout();
+  Display::Present();
+  Routines::ResumeAtEndOfFrame();
+  Scene::FinishFrame();
+  Prefs::SaveInBackground();
+
+  if (wishes.quit) Shutdown();
+}
+
+void Engine::Quit() { wishes.quit = true; }
+
+void Engine::SetFocus(bool focused) { wishes.focused = focused; }
+
+void Engine::SetPaused(bool paused) { wishes.paused = paused; }
+
+void Engine::SetTargetFrameRate(int frames_per_second) { wishes.frame_rate = std::max(frames_per_second, 1); }
+
+void Engine::DeliverEvents() {
+  const Display::Events events = Display::PollEvents();
+  if (events.close) Quit();
+  if (events.focused) SetFocus(*events.focused);
+  if (events.minimised) SetPaused(*events.minimised);
+  ApplyAppState(wishes.focused, wishes.paused);
+  Input::Dispatch();
+
+  if (simulated_) Web::WaitForAll(kSimulatedWaitSeconds);
+  Web::Poll();
+  MainThread::RunPosted();
+}
+
+void Engine::StepPhysics(float seconds) {
+  constexpr double kStep = Time::kFixedStep;
+  unsimulated_seconds_ = std::min(unsimulated_seconds_ + seconds, kMaxStepsPerFrame * kStep);
+  Time::delta_ = Time::kFixedStep;
+  for (; unsimulated_seconds_ >= kStep; unsimulated_seconds_ -= kStep) {
+    Scene::StartComponents();
+    Scene::PhysicsStep();
+    Physics::Step(Time::kFixedStep);
+  }
+  Time::delta_ = seconds;
+}
+
+// In a phone's order: focus goes before the pause, and comes back after it.
+void Engine::ApplyAppState(bool focused, bool paused) {
+  if (!focused && std::exchange(focused_, false)) Scene::NotifyFocus(false);
+  if (std::exchange(paused_, paused) != paused) Scene::NotifyPause(paused);
+  if (focused && !std::exchange(focused_, true)) Scene::NotifyFocus(true);
+}
+
+void Engine::Shutdown() {
+  has_quit_ = true;
+  ApplyAppState(false, true);
+  Scene::NotifyQuit();
+  Prefs::Save();
+  Web::WaitForAll(kQuitWaitSeconds);
+}
+
+}  // namespace tumblo
