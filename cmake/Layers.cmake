@@ -14,7 +14,7 @@ function(tumblo_layer name)
   target_link_libraries(${name} PUBLIC ${layer_USES} fmt::fmt Threads::Threads PRIVATE ${layer_PRIVATE})
   target_precompile_headers(${name} PRIVATE
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set>
-    <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h>)
+    <span> <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
 endfunction()
 
 # tumblo_program(NAME SOURCES file... LIBRARIES library...)
