@@ -1,0 +1,82 @@
+#include "server/core/database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "server/core/files.h"
+
+namespace tumblo::server {
+namespace {
+
+// Both games may be running on one data folder, each with a server of its own.
+constexpr int kBusyMilliseconds = 5000;
+
+void Check(sqlite3* connection, int result) {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  const char* file = connection ? sqlite3_db_filename(connection, "main") : nullptr;
+  throw std::runtime_error(fmt::format("{}: {}", file ? file : "database", sqlite3_errmsg(connection)));
+}
+
+}  // namespace
+
+Database::Transaction::Transaction(Database& database) : database_(database) { database_.RunScript("BEGIN IMMEDIATE"); }
+
+Database::Transaction::~Transaction() {
+  sqlite3* connection = database_.connection_.get();
+  if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Transaction::Commit() { database_.RunScript("COMMIT"); }
+
+Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+  // SQLite would make the file readable by everyone. Its journals take after it.
+  if (!exists(file)) WritePrivateFile(file, "");
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+  connection_.reset(connection);
+  Check(connection, result);
+  sqlite3_busy_timeout(connection, kBusyMilliseconds);
+  RunScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+}
+
+void Database::RunScript(Sql script) {
+  Check(connection_.get(), sqlite3_exec(connection_.get(), script.text, nullptr, nullptr, nullptr));
+}
+
+int Database::ChangedRows() const { return sqlite3_changes(connection_.get()); }
+
+Database::Statement::Statement(sqlite3* connection, Sql sql)
+    : connection_(connection), statement_(nullptr, sqlite3_finalize) {
+  sqlite3_stmt* statement = nullptr;
+  Check(connection_, sqlite3_prepare_v2(connection_, sql.text, -1, &statement, nullptr));
+  statement_.reset(statement);
+}
+
+void Database::Statement::Bind(std::int64_t number) {
+  Check(connection_, sqlite3_bind_int64(statement_.get(), ++parameter_, number));
+}
+
+void Database::Statement::Bind(std::string_view text) {
+  const char* bytes = text.empty() ? "" : text.data();
+  Check(connection_,
+        sqlite3_bind_text64(statement_.get(), ++parameter_, bytes, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+bool Database::Statement::NextRow() {
+  const int result = sqlite3_step(statement_.get());
+  Check(connection_, result);
+  column_ = 0;
+  return result == SQLITE_ROW;
+}
+
+std::int64_t Database::Statement::ReadNumber() { return sqlite3_column_int64(statement_.get(), column_++); }
+
+std::string Database::Statement::ReadText() {
+  const int column = column_++;
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_.get(), column));
+  return bytes ? std::string(bytes, sqlite3_column_bytes(statement_.get(), column)) : std::string();
+}
+
+}  // namespace tumblo::server

@@ -1,0 +1,72 @@
+// What the server hands out and by which odds, as the files in assets/Server/ have it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "protocol/base_data.h"
+#include "protocol/game_message.h"
+#include "protocol/promotion.h"
+#include "protocol/redeem.h"
+
+namespace tumblo::server {
+
+struct StartingWallet {
+  RECORD;
+  FIELD(int, token);
+  FIELD(int, cash);
+  FIELD(std::vector<int>, fruits);  // by kind
+};
+
+// Weights of the ways in which a spin can end.
+struct SlotOdds {
+  RECORD;
+  FIELD(int, miss);
+  FIELD(int, fruit);
+  FIELD(std::vector<int>, prizes);  // of the symbols from 25 on
+};
+
+struct SlotsContent {
+  RECORD;
+  FIELD(std::vector<int>, first_spins);  // the symbols that a new player wins, before chance takes over; -1 is a miss
+  FIELD(SlotOdds, gate);
+  FIELD(SlotOdds, video);
+  FIELD(SlotOdds, prop);
+};
+
+struct BallDropContent {
+  RECORD;
+  FIELD(TumbloBaseData, board);       // every batch is its bottles and its gamePropsList, shuffled
+  FIELD(int, missing_fruit_percent);  // how often a fruit is sure to be of a kind that the player lacks
+  FIELD(int, fruit_set_worth);        // cents
+  FIELD(std::vector<std::string>, themes);
+  FIELD(std::vector<GameGoldState>, theme_prices);
+  FIELD(ProduceReward, daily_reward);
+  FIELD(SlotsContent, slots);
+};
+
+struct GameContent {
+  BaseData start;  // what is the same for every player: the configuration, the ad placements and the switches
+  StartingWallet starting_wallet;
+  Nullable<GameMessage> broadcast;  // goes out with every poll of the clock
+  int rating_after_hours = 0;       // how long a player is left alone before being asked for a rating
+  BallDropContent ball_drop;
+  ProduceConfigurations catalogue;
+  TumbloRedeemData redeem;
+  DiversionData promotion;
+};
+
+GameContent LoadGameContent(const std::string& base_url);
+
+// The text of assets/Server/<name>.json, with "{pictures}" standing for the address of the server's pictures.
+std::string ReadContentText(const std::string& name, const std::string& base_url);
+
+template <class T>
+T ReadContent(const std::string& name, const std::string& base_url) {
+  std::optional<T> content = FromJson<T>(ReadContentText(name, base_url));
+  if (!content) throw std::runtime_error("assets/Server/" + name + ".json does not have the expected shape");
+  return std::move(*content);
+}
+
+}  // namespace tumblo::server

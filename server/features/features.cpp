@@ -1,0 +1,22 @@
+#include "server/features/features.h"
+
+namespace tumblo::server {
+
+void AddFeatures(Api& api) {
+  AddAccounts(api);
+  AddStartData(api);
+  AddReports(api);
+  AddPictures(api);
+  AddPromotion(api);
+  AddPurchases(api);
+  AddWithdrawals(api);
+
+  // The ball-drop game
+  AddBoard(api);
+  AddSlots(api);
+  AddFruits(api);
+  AddThemes(api);
+  AddBallRewards(api);
+}
+
+}  // namespace tumblo::server
