@@ -1,6 +1,7 @@
 // Points, rectangles, transforms and colours. Lengths are canvas units, y points up, angles are degrees anticlockwise.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -28,11 +29,14 @@ struct Vec2 {
   constexpr Vec2 operator-(Vec2 other) const { return {x - other.x, y - other.y}; }
   constexpr Vec2 operator*(Vec2 other) const { return {x * other.x, y * other.y}; }
   constexpr Vec2 operator*(float factor) const { return {x * factor, y * factor}; }
+  constexpr Vec2 operator/(Vec2 other) const { return {x / other.x, y / other.y}; }
   constexpr Vec2 operator/(float divisor) const { return {x / divisor, y / divisor}; }
   constexpr Vec2& operator+=(Vec2 other) { return *this = *this + other; }
   constexpr Vec2& operator-=(Vec2 other) { return *this = *this - other; }
   constexpr bool operator==(const Vec2&) const = default;
 };
+
+constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
 // A size in pixels.
 struct PixelSize {
@@ -46,10 +50,19 @@ struct Rect {
   Vec2 min;  // the bottom left corner
   Vec2 size;
 
+  static constexpr Rect Around(Vec2 centre, Vec2 size) { return {centre - size / 2, size}; }
+
+  constexpr bool IsEmpty() const { return !(size.x > 0 && size.y > 0); }
   constexpr Vec2 Max() const { return min + size; }
   constexpr Vec2 Centre() const { return min + size / 2; }
   constexpr bool Contains(Vec2 point) const {
     return point.x >= min.x && point.y >= min.y && point.x <= Max().x && point.y <= Max().y;
+  }
+  constexpr Rect Grown(float margin) const { return Around(Centre(), size + Vec2(margin, margin) * 2); }
+  // Empty when they do not meet.
+  constexpr Rect Overlap(const Rect& other) const {
+    const Vec2 from(std::max(min.x, other.min.x), std::max(min.y, other.min.y));
+    return {from, Vec2(std::min(Max().x, other.Max().x), std::min(Max().y, other.Max().y)) - from};
   }
 };
 

@@ -16,6 +16,8 @@ struct DisplayOptions {
 
 class Display {
  public:
+  static constexpr PixelSize kUsualSize{540, 960};
+
   // The pixels that the canvas covers.
   static PixelSize Size();
   // Draws the scene as it stands now, and returns the pixels of the canvas.

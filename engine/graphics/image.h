@@ -1,8 +1,12 @@
 // A picture, or without one a plain colour, over its object's rectangle.
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/graphic.h"
+#include "engine/graphics/painter.h"
 #include "engine/graphics/sprite.h"
+#include "engine/scene/spacing.h"
 
 namespace tumblo {
 
@@ -33,8 +37,34 @@ class Image : public Graphic {
   void Configure(const Attributes& attributes) override;
 
  private:
+  enum class Fit { Stretch, Contain, Cover };
+  enum class Fill { Horizontal, Vertical, Radial };
+
+  // Where the picture goes.
+  struct Frame {
+    Rect rect;
+    Rect part{{0, 0}, {1, 1}};  // of the picture
+    Edges borders;              // of a sliced picture, as they are drawn
+    float magnification = 1;
+  };
+
+  Frame FitFrame(const Rect& rect) const;
+  Frame SliceFrame(Rect rect) const;
+  template <class Emit>
+  void Tessellate(const Frame& frame, float pixel, Emit emit) const;
+  template <class Emit>
+  void CutToFill(Polygon polygon, const Rect& rect, Emit emit) const;
+  void DrawShine(Painter& painter, const Frame& frame) const;
+
   Sprite sprite_;
+  std::optional<Edges> slice_;
+  std::optional<Shine> shine_;
+  Fit fit_ = Fit::Stretch;
+  Fill fill_ = Fill::Horizontal;
+  Blend blend_ = Blend::Normal;
   float fill_amount_ = 1;
+  bool round_ = false;
+  bool plain_ = true;  // it has never been given a picture, and shows its colour
 };
 
 // An image whose picture comes from outside the assets, such as a photo or a capture of the screen.

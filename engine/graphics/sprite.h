@@ -29,6 +29,8 @@ class Sprite {
   Bitmap Pixels() const;
 
  private:
+  friend class PictureCache;
+
   std::shared_ptr<Data> data_;
 };
 

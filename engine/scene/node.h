@@ -139,6 +139,8 @@ class Node final : public Tracked {
   void SetSizeDelta(Vec2 delta);
   Vec2 AnchorMin() const { return anchor_min_; }
   Vec2 AnchorMax() const { return anchor_max_; }
+  bool StretchesX() const { return anchor_min_.x != anchor_max_.x; }
+  bool StretchesY() const { return anchor_min_.y != anchor_max_.y; }
   void SetAnchors(Vec2 min, Vec2 max);
   Vec2 Pivot() const { return pivot_; }
   void SetPivot(Vec2 pivot);

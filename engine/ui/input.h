@@ -29,10 +29,13 @@ class Input {
   static void ReleasePointer(Vec2 point);
   static void TurnWheel(float notches);
   static void SetBackKey(bool down);
+  // A line break ends the typing.
   static void TypeText(std::string_view text);
   static void Backspace();
 
   static void Dispatch();
+  // Forgets what is queued and what is held.
+  static void Reset();
 };
 
 }  // namespace tumblo

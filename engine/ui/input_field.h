@@ -8,6 +8,8 @@
 
 namespace tumblo {
 
+class Text;
+
 class InputField : public PointerHandler {
  public:
   Signal<const std::string&> changed;  // also by SetText
@@ -18,8 +20,27 @@ class InputField : public PointerHandler {
 
   static Ref<InputField> Focused();
 
+  void OnPointerClick(Vec2 point) override;
+
+  // --- The keyboard's side
+
+  void Type(std::string_view typed);
+  void Backspace();
+  void EndTyping();
+
  private:
+  void Configure(const Attributes& attributes) override;
+  void OnAwake() override;
+  void OnDisable() override { EndTyping(); }
+  void OnPark() override { EndTyping(); }
+  void OnUpdate() override;
+  void Show();
+
   std::string text_;
+  int limit_ = 500;
+  double touched_at_ = 0;
+  Ref<Text> label_;
+  Ref<Node> placeholder_;
 };
 
 }  // namespace tumblo

@@ -9,7 +9,11 @@ namespace tumblo {
 // An event goes to the object that was hit or its nearest ancestor with a handler. Points are in canvas units.
 class PointerHandler : public Component {
  public:
+  // Whether the pointer stops here, at a point of the object's rectangle in its own units.
+  virtual bool StopsPointer(Vec2 /*local_point*/) const { return IsEnabled(); }
+
   virtual void OnPointerDown(Vec2 /*point*/) {}
+  // As with a finger, only while the pointer is down: just before a press, and when a drag comes onto it.
   virtual void OnPointerEnter(Vec2 /*point*/) {}
   // These three go to the handler that took the press, wherever the pointer is by then.
   virtual void OnPointerDrag(Vec2 /*point*/) {}
@@ -30,6 +34,13 @@ class PointerArea : public PointerHandler {
   void OnPointerEnter(Vec2 point) override { entered.Emit(point); }
   void OnPointerDrag(Vec2 point) override { dragged.Emit(point); }
   void OnPointerUp(Vec2 point) override { released.Emit(point); }
+  bool StopsPointer(Vec2 local_point) const override;
+
+ protected:
+  void Configure(const Attributes& attributes) override;
+
+ private:
+  bool round_ = false;
 };
 
 }  // namespace tumblo
