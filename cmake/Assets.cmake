@@ -21,10 +21,10 @@ foreach(asset IN LISTS asset_files)
 endforeach()
 
 # The fonts come from the system's packages.
-foreach(font IN ITEMS Quicksand-Bold.ttf DroidSansFallbackFull.ttf)
+foreach(font IN ITEMS Quicksand-Bold.ttf DroidSansFallbackFull.ttf DejaVuSans-Bold.ttf)
   string(MAKE_C_IDENTIFIER FONT_${font} found)
   find_file(${found} ${font} PATHS /usr/share/fonts /usr/local/share/fonts
-            PATH_SUFFIXES truetype/quicksand truetype/droid quicksand droid TTF REQUIRED)
+            PATH_SUFFIXES truetype/quicksand truetype/droid truetype/dejavu TTF REQUIRED)
   set(baked ${PROJECT_BINARY_DIR}/assets/Fonts/${font})
   add_custom_command(OUTPUT ${baked} COMMAND cp ${${found}} ${baked} DEPENDS ${${found}} COMMENT "Copying ${font}" VERBATIM)
   list(APPEND baked_assets ${baked})

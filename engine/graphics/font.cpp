@@ -15,8 +15,12 @@ namespace {
 constexpr int kMeasuringSize = 1000;
 constexpr int kShapeSize = 112;
 constexpr int kShapeMargin = static_cast<int>(GlyphShape::kMaxOutline * kShapeSize) + 8;
-// The fallback comes in a regular weight only, and would look thin beside the bold.
-constexpr float kFallbackWeight = 0.012f;
+
+// In the order in which they are asked for a character.
+constexpr struct {
+  std::string_view file;
+  float added_weight;  // brings a face near the weight of the first
+} kFaces[] = {{"Quicksand-Bold.ttf", 0}, {"DroidSansFallbackFull.ttf", 0.012f}, {"DejaVuSans-Bold.ttf", 0}};
 
 }  // namespace
 
@@ -84,40 +88,39 @@ Font& Font::Instance() {
   return font;
 }
 
-Font::Font() { TTF_Init(); }
+Font::Font() : faces_(std::size(kFaces)) { TTF_Init(); }
 
 Font::~Font() {
-  main_.reset();
-  fallback_.reset();
+  faces_.clear();
   TTF_Quit();
 }
 
-Font::Face& Font::FaceOf(bool fallback) {
-  std::unique_ptr<Face>& face = fallback ? fallback_ : main_;
-  if (!face) face = std::make_unique<Face>(fallback ? "DroidSansFallbackFull.ttf" : "Quicksand-Bold.ttf");
-  return *face;
+Font::Face& Font::FaceAt(std::size_t index) {
+  if (!faces_[index]) faces_[index] = std::make_unique<Face>(kFaces[index].file);
+  return *faces_[index];
 }
 
 const Glyph& Font::Find(char32_t character) {
   if (const auto known = glyphs_.find(character); known != glyphs_.end()) return known->second;
-  const bool fallback = !FaceOf(false).Has(character) && FaceOf(true).Has(character);
-  const Face& face = FaceOf(fallback);
-  Glyph glyph = face.Measure(face.Has(character) ? character : U'?');
-  glyph.is_fallback = fallback;
+  std::size_t face = 0;
+  while (face < faces_.size() && !FaceAt(face).Has(character)) ++face;
+  if (face == faces_.size()) return glyphs_[character] = FaceAt(0).Measure(U'?');
+  Glyph glyph = FaceAt(face).Measure(character);
+  glyph.face = face;
   return glyphs_[character] = glyph;
 }
 
 const GlyphShape& Font::Shape(const Glyph& glyph) {
   const auto [shape, is_new] = shapes_.try_emplace(glyph.character);
-  if (is_new) shape->second = FaceOf(glyph.is_fallback).Trace(glyph.character, glyph.is_fallback ? kFallbackWeight : 0);
+  if (is_new) shape->second = FaceAt(glyph.face).Trace(glyph.character, kFaces[glyph.face].added_weight);
   return shape->second;
 }
 
 float Font::Kerning(const Glyph& left, const Glyph& right) {
-  if (left.is_fallback || right.is_fallback) return 0;
+  if (left.face != 0 || right.face != 0) return 0;
   const auto [kerning, is_new] = kernings_.try_emplace(std::uint64_t{left.character} << 32 | right.character);
   if (is_new) {
-    const Face& face = FaceOf(false);
+    const Face& face = FaceAt(0);
     kerning->second =
         face.ShapedWidth({left.character, right.character}) - face.ShapedWidth({}) - left.advance - right.advance;
   }

@@ -1,9 +1,9 @@
-// The game's typeface, with a second one behind it for the characters that it lacks. Lengths are in ems.
+// The game's typeface, with others behind it for the characters that it lacks. Lengths are in ems.
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/graphics/distance_field.h"
 
@@ -11,7 +11,7 @@ namespace tumblo {
 
 struct Glyph {
   char32_t character = 0;
-  bool is_fallback = false;
+  std::size_t face = 0;
   float advance = 0;
   Rect ink;  // from the pen, on the baseline
 };
@@ -41,7 +41,7 @@ class Font {
 
   static Font& Instance();
 
-  // A character that neither typeface has gives a question mark. The references stay valid.
+  // A character that no typeface has gives a question mark. The references stay valid.
   const Glyph& Find(char32_t character);
   const GlyphShape& Shape(const Glyph& glyph);
   float Kerning(const Glyph& left, const Glyph& right);
@@ -51,10 +51,9 @@ class Font {
 
   Font();
   ~Font();
-  Face& FaceOf(bool fallback);
+  Face& FaceAt(std::size_t index);
 
-  std::unique_ptr<Face> main_;
-  std::unique_ptr<Face> fallback_;
+  std::vector<std::unique_ptr<Face>> faces_;  // opened when first needed
   std::unordered_map<char32_t, Glyph> glyphs_;
   std::unordered_map<char32_t, GlyphShape> shapes_;
   std::unordered_map<std::uint64_t, float> kernings_;

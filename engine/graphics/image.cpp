@@ -77,12 +77,13 @@ void Image::SetShine(const Shine& shine) { shine_ = shine; }
 Image::Frame Image::FitFrame(const Rect& rect) const {
   if (!sprite_) return {rect};
   const Vec2 stretch = rect.size / sprite_.NativeSize();
-  Frame frame{.rect = rect, .magnification = std::max(stretch.x, stretch.y)};
+  if (fit_ == Fit::Stretch) return {.rect = rect, .magnification = stretch};
+  const float even = fit_ == Fit::Contain ? std::min(stretch.x, stretch.y) : std::max(stretch.x, stretch.y);
+  Frame frame{.rect = rect, .magnification = {even, even}};
   if (fit_ == Fit::Contain) {
-    frame.magnification = std::min(stretch.x, stretch.y);
-    frame.rect = Rect::Around(rect.Centre(), sprite_.NativeSize() * frame.magnification);
-  } else if (fit_ == Fit::Cover) {
-    frame.part = Rect::Around({0.5, 0.5}, stretch / frame.magnification);
+    frame.rect = Rect::Around(rect.Centre(), sprite_.NativeSize() * even);
+  } else {
+    frame.part = Rect::Around({0.5, 0.5}, stretch / even);
   }
   return frame;
 }
@@ -106,7 +107,7 @@ Image::Frame Image::SliceFrame(Rect rect) const {
   const float y = std::min(scale, rect.size.y / std::max(borders.y, 1.f));
   return {.rect = rect,
           .borders = {slice_->left * x, slice_->top * y, slice_->right * x, slice_->bottom * y},
-          .magnification = scale};
+          .magnification = {scale, scale}};
 }
 
 template <class Emit>

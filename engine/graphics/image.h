@@ -45,7 +45,7 @@ class Image : public Graphic {
     Rect rect;
     Rect part{{0, 0}, {1, 1}};  // of the picture
     Edges borders;              // of a sliced picture, as they are drawn
-    float magnification = 1;
+    Vec2 magnification;
   };
 
   Frame FitFrame(const Rect& rect) const;

@@ -43,7 +43,7 @@ void Painter::DrawTree(const Node& node, float opacity, Rect clip) {
 
 bool Painter::Sees(const Rect& rect) const { return !clip_.Overlap(to_pixels_.Bounds(rect)).IsEmpty(); }
 
-TextureRegion Painter::Picture(const Sprite& sprite, float magnification, PictureKind kind) {
+TextureRegion Painter::Picture(const Sprite& sprite, Vec2 magnification, PictureKind kind) {
   return sprite ? pictures_.Find(sprite, magnification * pixels_per_unit_, kind) : Plain();
 }
 

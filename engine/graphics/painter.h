@@ -25,7 +25,7 @@ class Painter {
   float PixelLength() const { return 1 / pixels_per_unit_; }
 
   // `magnification` is the units that one pixel of the picture is drawn over. A region serves for this frame only.
-  TextureRegion Picture(const Sprite& sprite, float magnification, PictureKind kind = PictureKind::Colors);
+  TextureRegion Picture(const Sprite& sprite, Vec2 magnification, PictureKind kind = PictureKind::Colors);
   TextureRegion Plain() { return atlas_.White(); }
 
   void Draw(Polygon polygon, const TextureRegion& region, Color color, Blend blend = Blend::Normal);

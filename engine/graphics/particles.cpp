@@ -101,7 +101,7 @@ void Particles::Draw(Painter& painter) {
       corner.point = place(corner.point);
       corner.alpha = std::min({1.f, lived / kFadeIn, (1 - lived) / kFadeOut});
     }
-    painter.Draw(quad, painter.Picture(sprite, magnification), particle.color * GetColor(), blend_);
+    painter.Draw(quad, painter.Picture(sprite, {magnification, magnification}), particle.color * GetColor(), blend_);
   }
 }
 

@@ -18,6 +18,13 @@ constexpr int kMaxSharedPixels = 640 * 640;
 constexpr double kKeepDecodedSeconds = 1;
 constexpr double kKeepTextureSeconds = 30;
 
+float WithinReach(float density) { return density > kLeastDensity ? std::min(density, 1.f) : kLeastDensity; }
+
+bool Serves(float made, float wanted) { return made >= wanted && made <= wanted * kMostOversampling; }
+
+// Copies come in half octaves.
+float StepFor(float wanted) { return std::min(1.f, std::exp2(std::ceil(2 * std::log2(wanted * kOversampling)) / 2)); }
+
 // Calls add(index, weight) for the source pixels under one reduced pixel; the weights add up to 1.
 template <class Add>
 void ForCovered(int reduced_index, int reduced_count, int source_count, Add add) {
@@ -65,30 +72,29 @@ bool IsOpaque(const Bitmap& bitmap) {
 
 }  // namespace
 
-TextureRegion PictureCache::Find(const Sprite& sprite, float density, PictureKind kind) {
-  density = density > kLeastDensity ? std::min(density, 1.f) : kLeastDensity;
+TextureRegion PictureCache::Find(const Sprite& sprite, Vec2 density, PictureKind kind) {
+  density = {WithinReach(density.x), WithinReach(density.y)};
   Entry& entry = entries_[sprite.data_.get()];
   auto copy = std::ranges::find_if(entry.copies, [&](const Copy& made) {
-    return made.kind == kind && made.density >= density && made.density <= density * kMostOversampling;
+    return made.kind == kind && Serves(made.density.x, density.x) && Serves(made.density.y, density.y);
   });
   if (copy == entry.copies.end()) {
     entry.data = sprite.data_;
     const bool is_asset = !entry.data->file.empty();
     if (is_asset && entry.decoded.IsEmpty()) entry.decoded = sprite.Pixels();
     entry.decoded_at = Time::Now();
-    const float half_octaves = std::min(0.f, std::ceil(2 * std::log2(density * kOversampling)));
-    copy = entry.copies.insert(
-        copy, MakeCopy(is_asset ? entry.decoded : entry.data->pixels, std::exp2(half_octaves / 2), kind, is_asset));
+    const Bitmap& source = is_asset ? entry.decoded : entry.data->pixels;
+    copy = entry.copies.insert(copy, MakeCopy(source, {StepFor(density.x), StepFor(density.y)}, kind, is_asset));
   }
   copy->used_at = Time::Now();
   return copy->region;
 }
 
-PictureCache::Copy PictureCache::MakeCopy(const Bitmap& source, float density, PictureKind kind, bool may_share) {
-  const auto reduce = [&](int side) {
-    return std::min(static_cast<int>(std::ceil(static_cast<float>(side) * density)), renderer_.MaxTextureSide());
+PictureCache::Copy PictureCache::MakeCopy(const Bitmap& source, Vec2 density, PictureKind kind, bool may_share) {
+  const auto reduce = [&](int side, float share) {
+    return std::min(static_cast<int>(std::ceil(static_cast<float>(side) * share)), renderer_.MaxTextureSide());
   };
-  const PixelSize size{reduce(source.size.width), reduce(source.size.height)};
+  const PixelSize size{reduce(source.size.width, density.x), reduce(source.size.height, density.y)};
   Bitmap reduced = Reduce(source, size, kind);
 
   const bool small =

@@ -15,8 +15,8 @@ class PictureCache {
  public:
   PictureCache(Renderer& renderer, Atlas& atlas) : renderer_(renderer), atlas_(atlas) {}
 
-  // `density` is the pixels on screen for each pixel of the picture.
-  TextureRegion Find(const Sprite& sprite, float density, PictureKind kind);
+  // `density` is the pixels on screen for each pixel of the picture, across and down.
+  TextureRegion Find(const Sprite& sprite, Vec2 density, PictureKind kind);
 
   // Both only between frames.
   void ReleaseUnused();
@@ -24,7 +24,7 @@ class PictureCache {
 
  private:
   struct Copy {
-    float density = 1;
+    Vec2 density;
     PictureKind kind = PictureKind::Colors;
     TextureRegion region;
     Texture own_texture;  // of one that is not in the atlas
@@ -38,7 +38,7 @@ class PictureCache {
     double decoded_at = 0;
   };
 
-  Copy MakeCopy(const Bitmap& source, float density, PictureKind kind, bool may_share);
+  Copy MakeCopy(const Bitmap& source, Vec2 density, PictureKind kind, bool may_share);
 
   Renderer& renderer_;
   Atlas& atlas_;

@@ -17,6 +17,10 @@ SDL_BlendMode PremultipliedBlend() {
 
 Uint8 ToByte(float unit) { return unit > 0 ? static_cast<Uint8>(std::min(unit, 1.f) * 255 + 0.5f) : 0; }
 
+// The software renderer cuts the fractions off places and sizes separately, which would open seams between patches.
+// Edges often lie exactly halfway, so the tie is broken a little off it.
+SDL_FPoint OnWholePixel(Vec2 point) { return {std::floor(point.x + 0.51f), std::floor(point.y + 0.51f)}; }
+
 void Unpremultiply(Bitmap& bitmap) {
   for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4) {
     std::uint8_t* pixel = &bitmap.rgba[i];
@@ -107,7 +111,7 @@ void Renderer::Draw(const Polygon& polygon, const TextureRegion& region, Color c
     const float alpha = std::min(color.a * corner.alpha, 1.f);
     const float weight = premultiplies_ ? alpha : 1;
     const Vec2 uv = region.top_left + region.size * Vec2(corner.uv.x, 1 - corner.uv.y);
-    vertices_.push_back({{corner.point.x, corner.point.y},
+    vertices_.push_back({premultiplies_ ? SDL_FPoint{corner.point.x, corner.point.y} : OnWholePixel(corner.point),
                          {ToByte(color.r * weight), ToByte(color.g * weight), ToByte(color.b * weight),
                           ToByte(adds && premultiplies_ ? 0 : alpha)},
                          // SDL refuses a whole batch for one coordinate that rounding has pushed outside.

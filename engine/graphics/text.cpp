@@ -12,6 +12,8 @@ TEMPLATE_COMPONENT(Text);
 
 // In ems from the pen.
 constexpr Rect kCaret{{0.03, -0.14}, {0.07, 0.98}};
+// In ems. Letters look thinner inside an outline, so they are made a little heavier there.
+constexpr float kOutlinedWeight = 0.012f;
 
 // A side that was given no length holds nothing back.
 float Limit(float side) { return side > 0 ? side : TextLayout::kUnbounded; }
@@ -90,6 +92,8 @@ void Text::OnLayout() {
   }
 }
 
+float Text::Weight() const { return outline_ > 0 ? kOutlinedWeight : 0; }
+
 void Text::Draw(Painter& painter) {
   if (text_.empty() && !caret_) return;
   const Rect rect = Object().LocalRect();
@@ -108,7 +112,7 @@ void Text::Draw(Painter& painter) {
   for (const TextLayout::Letter& letter : layout.Letters()) {
     if (letter.IsBlank()) continue;
     const Color color = letter.color ? letter.color->WithAlpha(letter.color->a * GetColor().a) : GetColor();
-    painter.DrawGlyph(*letter.glyph, origin + letter.pen, letter.size * layout.Scale(), color, {});
+    painter.DrawGlyph(*letter.glyph, origin + letter.pen, letter.size * layout.Scale(), color, {Weight()});
   }
   if (caret_) {
     const float em = font_size_ * layout.Scale();
@@ -124,7 +128,7 @@ void Text::DrawBacking(Painter& painter, Color color, Vec2 offset) const {
     if (!letter.IsBlank()) {
       const bool joins = before && !before->IsBlank() && before->size == letter.size && before->pen.y == letter.pen.y;
       painter.DrawGlyph(*letter.glyph, offset + letter.pen, letter.size * layout_.Scale(), faded,
-                        {outline_ / letter.size, joins ? before->glyph : nullptr, color.a});
+                        {Weight() + outline_ / letter.size, joins ? before->glyph : nullptr, color.a});
     }
     before = &letter;
   }

@@ -42,6 +42,7 @@ class Text : public Graphic {
 
   // The letters, read but not necessarily placed.
   TextLayout& Letters() const;
+  float Weight() const;
   void DrawBacking(Painter& painter, Color color, Vec2 offset) const;
 
   std::string text_;

@@ -8,6 +8,12 @@
 #include "engine/ui/input.h"
 #include "engine/ui/input_field.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The OpenGL driver holds some memory in its globals for good, and once it is unloaded that looks like a leak.
+// Leaving libraries loaded keeps the leak check on for everything, the driver included.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace tumblo {
 namespace {
 
