@@ -58,6 +58,7 @@ Engine::~Engine() {
   Audio::Close();
   Display::Close();
   Files::Close();
+  WallClock::SetSource({});
 }
 
 void Engine::Run() {

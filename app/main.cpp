@@ -1,0 +1,9 @@
+#include "app/application.h"
+
+int main(int count, char** arguments) {
+  using namespace tumblo;
+  return RunProgram(Program::Game, {arguments, arguments + count}, [](const Options& options) {
+    Application(options).Run();
+    return EXIT_SUCCESS;
+  });
+}

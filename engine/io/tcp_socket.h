@@ -1,0 +1,48 @@
+// A TCP connection that never blocks a frame, the look-up of its host included. Its owner polls it.
+#pragma once
+
+#include <future>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tumblo {
+
+class TcpSocket {
+ public:
+  enum class State { Closed, Connecting, Connected };
+
+  TcpSocket() = default;
+  ~TcpSocket() { Close(); }
+  TcpSocket(const TcpSocket&) = delete;
+  TcpSocket& operator=(const TcpSocket&) = delete;
+
+  // Closes what was open, and tries the host's addresses in turn.
+  void Connect(std::string host, int port);
+  void Close();
+
+  // Does what can be done without waiting, and returns the bytes that have come.
+  std::string Poll();
+  // Queues the bytes; polling sends them.
+  void Send(std::string_view bytes) { unsent_ += bytes; }
+
+  State GetState() const { return state_; }
+  // Why it closed by itself; empty when the peer ended the connection in good order.
+  const std::string& Error() const { return error_; }
+
+ private:
+  using Addresses = std::vector<std::string>;  // each the bytes of a socket address
+
+  void PollConnection();
+  void TryNextAddress();
+  void Fail(std::string error);
+
+  State state_ = State::Closed;
+  int descriptor_ = -1;
+  std::future<Addresses> lookup_;
+  Addresses untried_;
+  std::string unsent_;
+  std::string error_;
+};
+
+}  // namespace tumblo
