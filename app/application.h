@@ -7,6 +7,9 @@
 #include "app/options.h"
 #include "app/simulated_clock.h"
 #include "engine/engine.h"
+#include "framework/startup/game.h"
+#include "platform/desktop/desktop_platform.h"
+#include "server/local_server.h"
 
 namespace tumblo {
 
@@ -24,10 +27,19 @@ class Application {
   void SkipWallClock(double seconds);
   bool HasQuit() const { return engine_.HasQuit(); }
 
+  // The stand-ins. Server() throws std::bad_optional_access when the settings name another.
+  DesktopPlatform& Platform() { return *platform_; }
+  server::LocalServer& Server() { return server_.value(); }
+
  private:
   WallClock::Source WallClockSource() const;
+  void StartServer(const Options& options);
 
+  // The engine comes last, since the scene uses all the rest until it has closed.
   std::unique_ptr<SimulatedClock> simulated_clock_;
+  std::unique_ptr<Game> game_;
+  std::optional<server::LocalServer> server_;
+  std::unique_ptr<DesktopPlatform> platform_;
   Engine engine_;
 };
 

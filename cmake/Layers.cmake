@@ -24,7 +24,7 @@ function(tumblo_program name)
   target_link_libraries(${name} PRIVATE ${program_LIBRARIES})
   # Components that only templates name would otherwise be dropped by the linker.
   set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE
-               WHOLE_ARCHIVE engine platform framework online balldrop wordgame)
+               WHOLE_ARCHIVE,engine,platform,framework,online,balldrop,wordgame)
   add_dependencies(${name} assets check-layers)
 endfunction()
 

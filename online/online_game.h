@@ -19,12 +19,12 @@ class OnlineGame : public Game {
   void OnNetworkFound() override;
   void StartSdks() override;
   void LogIn(bool reuse_stored_login) override;
-  void OnExit() override;
   void OnPause(bool paused) override;
   void LoadAds() override;
   void StartKeepAlive() override;
   void ReportPushClick() override;
   void ReportRefreshClick() override;
+  void ReportLoadingShown() override;
 
   // --- The login, in order
 

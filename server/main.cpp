@@ -16,7 +16,9 @@ namespace {
 Json SettingsFile(const ClientSettings& settings) {
   const Json::Object server = {
       {"base_url", settings.base_url}, {"ca_file", settings.ca_file}, {"key", settings.key}, {"iv", settings.iv}};
-  return Json::Object{{"server", server}};
+  return Json::Object{{"server", server},
+                      {"dictionary", Json::Object{{"key", settings.dictionary_key}}},
+                      {"upload", Json::Object{{"token", settings.upload_token}}}};
 }
 
 void RunUntilStopped(const LocalServer::Options& options) {

@@ -11,6 +11,8 @@ void TumbloTipCtrl::InitUI(Ref<Node> root) {
   yesBtnObj = root->OnClick("yes", {this, &TumbloTipCtrl::ClickYes});
   cancelBtnObj = root->OnClick("cancel", {this, &TumbloTipCtrl::ClickCancel});
   okBtnObj = root->OnClick("ok", {this, &TumbloTipCtrl::ClickOK});
+  // A broadcast that went with the last scene has not been read: the first one arrives behind the loading bar.
+  if (server_message_) noShowMessages.push_front(*server_message_);
   Close();
 }
 
@@ -35,10 +37,12 @@ void TumbloTipCtrl::SetServerTipMessage(const GameMessage& message) {
               }};
   }
   Show(message.body, message.title, kFontSize, Buttons::YesCancel);
+  server_message_ = message;
 }
 
 void TumbloTipCtrl::Show(std::string_view msg, std::string_view title, int font_size, Buttons buttons) {
   showing = true;
+  server_message_.reset();
   okBtnObj->SetActive(buttons == Buttons::Ok);
   yesBtnObj->SetActive(buttons == Buttons::YesCancel);
   cancelBtnObj->SetActive(buttons == Buttons::YesCancel);
@@ -66,6 +70,7 @@ void TumbloTipCtrl::ClickOK() {
 
 void TumbloTipCtrl::Close() {
   showing = false;
+  server_message_.reset();
   _this->SetActive(false);
   DoCall = {};
   if (noShowMessages.empty()) return;

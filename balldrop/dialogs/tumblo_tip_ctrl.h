@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string_view>
 
 #include "engine/graphics/text.h"
@@ -44,6 +45,7 @@ class TumbloTipCtrl : public Singleton<TumbloTipCtrl> {
   Callback<bool> DoCall;
   bool showing = false;
   std::deque<GameMessage> noShowMessages;
+  std::optional<GameMessage> server_message_;  // the one on show
 };
 
 }  // namespace tumblo

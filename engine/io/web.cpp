@@ -22,15 +22,6 @@ std::map<std::string, int> loopback_ports;
 
 void Append(HeaderList& list, const std::string& line) { list.reset(curl_slist_append(list.release(), line.c_str())); }
 
-std::string HostOf(const std::string& address) {
-  const Owned<CURLU, curl_url_cleanup> url(curl_url());
-  char* host = nullptr;
-  if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK) {
-    curl_url_get(url.get(), CURLUPART_HOST, &host, 0);
-  }
-  return host ? std::string(Owned<char, curl_free>(host).get()) : std::string();
-}
-
 class Transfer {
  public:
   Transfer(const WebRequest& request, Callback<const WebReply&> done)
@@ -41,7 +32,7 @@ class Transfer {
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     Set(CURLOPT_WRITEDATA, this);
-    SetRoute(HostOf(request.url));
+    SetRoute(Web::HostOf(request.url));
     SetContent(request);
   }
 
@@ -193,6 +184,15 @@ std::string Web::PercentEncode(std::string_view text) {
     encoded += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
   }
   return encoded;
+}
+
+std::string Web::HostOf(const std::string& address) {
+  const Owned<CURLU, curl_url_cleanup> url(curl_url());
+  char* host = nullptr;
+  if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK) {
+    curl_url_get(url.get(), CURLUPART_HOST, &host, 0);
+  }
+  return host ? std::string(Owned<char, curl_free>(host).get()) : std::string();
 }
 
 void Web::TrustFor(std::string host, std::string ca_file) { trusted_ca_files[std::move(host)] = std::move(ca_file); }

@@ -51,6 +51,8 @@ class Web {
   static Pending Fetch(const WebRequest& request);
 
   static std::string PercentEncode(std::string_view text);
+  // Without the port; empty for what is no address.
+  static std::string HostOf(const std::string& address);
 
   // Trusts that file's certificates, and no others, for one host.
   static void TrustFor(std::string host, std::string ca_file);

@@ -19,13 +19,16 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
+  // The first scene: Shared/services.xml and Platform/sdks.xml, with the game's own loading bar and dialogs.
+  virtual std::string_view LauncherScene() const = 0;
+
   // --- The launcher's steps, in order
 
   virtual void OnLaunch() = 0;
   virtual void OnNetworkFound() = 0;
   virtual void StartSdks() = 0;
   virtual void LogIn(bool reuse_stored_login) = 0;
-  virtual void OnExit() = 0;
+  virtual void OnExit() {}
 
   // --- At any time
 
@@ -34,6 +37,7 @@ class Game {
   virtual void StartKeepAlive() = 0;
   virtual void ReportPushClick() = 0;
   virtual void ReportRefreshClick() = 0;
+  virtual void ReportLoadingShown() = 0;
 
   // --- What only a game can show
 

@@ -1,0 +1,149 @@
+#include "balldrop/wallet/tumblo_assets_ctrl.h"
+
+#include <algorithm>
+
+#include "balldrop/config/tumblo_config.h"
+#include "engine/io/prefs.h"
+#include "framework/timing/game_util.h"
+#include "online/clock/server_now_time.h"
+
+namespace tumblo {
+namespace {
+
+using Config = TumbloConfig;
+
+constexpr float kRatingDelay = 2;
+
+// Saturates: a fortune does not turn into a debt.
+int Changed(int value, int amount, bool add) {
+  const std::int64_t result = add ? std::int64_t{value} + amount : std::int64_t{value} - amount;
+  return static_cast<int>(std::clamp<std::int64_t>(result, INT32_MIN, INT32_MAX));
+}
+
+// Balls that were bought or won beyond the capacity are neither topped up nor cut.
+int BallsAfterTimeAway(const TumbloBaseData& rules) {
+  const int balls = Prefs::GetInt(Config::CLIENT_BALL_STORE_NAME, rules.baseBallCount);
+  if (balls >= rules.baseBallCount || !Prefs::HasKey(Config::USER_OUT_TIME)) return balls;
+  const std::int64_t away = std::int64_t{ServerNowTime::Instance().GetSeconds()} - Prefs::GetInt(Config::USER_OUT_TIME);
+  if (away < 0) return balls;
+  const std::int64_t topped_up = balls + away / rules.incrBallCountdownLeftSeconds;
+  if (topped_up >= rules.baseBallCount) return rules.baseBallCount;
+  Prefs::SetInt(Config::INCRING_BALLS_TIME_SECOND_LEFT_NAME, rules.incrBallCountdownLeftSeconds);
+  return static_cast<int>(topped_up);
+}
+
+bool DeclinedRatingLately() {
+  if (!Prefs::HasKey(Config::STORE_LAST_RATE_TIME_STAMPS_NAME)) return false;
+  // The stored time is a float, so it is only good to about two minutes.
+  const auto now = static_cast<float>(ServerNowTime::Instance().GetTimeStamp());
+  return now - Prefs::GetFloat(Config::STORE_LAST_RATE_TIME_STAMPS_NAME) < static_cast<float>(Config::RATE_TIME_SPACE);
+}
+
+}  // namespace
+
+void TumbloAssetsCtrl::OnCreate() {
+  for (const char* asset : {Config::COMMON_REWARD_Ball, Config::COMMON_REWARD_Token, Config::COMMON_REWARD_Cash,
+                            Config::COMMON_REWARD_Tools}) {
+    AssetsFests.try_emplace(asset);
+  }
+}
+
+void TumbloAssetsCtrl::InitAssets(const PlayerInfo& playerInfo) {
+  RemoveAllAeestsCalls();
+  RefreshAssets(playerInfo);
+  const int tools = Prefs::GetInt(Config::CLIENT_FREE_TOOLS_TIMES_STORE_NAME);
+  Prefs::SetInt(Config::CLIENT_FREE_TOOLS_TIMES_STORE_NAME, tools);
+  SetAssets(Config::COMMON_REWARD_Tools, tools);
+  SetAssets(Config::COMMON_REWARD_Ball, BallsAfterTimeAway(*Config::TumbloServerConfig));
+}
+
+void TumbloAssetsCtrl::RefreshAssets(const PlayerInfo& playerInfo) {
+  userInfo = playerInfo;
+  SetAssets(Config::COMMON_REWARD_Token, playerInfo.token);
+  SetAssets(Config::COMMON_REWARD_Cash, playerInfo.cash);
+  ASSETS_Fruits = playerInfo.fruitData.ToCounts();
+  GetNewTypeFruitsCalls.Emit(GetAllGetFruitsTypes());
+}
+
+TumbloAssetsCtrl::Asset& TumbloAssetsCtrl::Find(std::string_view asset) {
+  const auto entry = AssetsFests.find(asset);
+  if (entry == AssetsFests.end()) throw std::invalid_argument(fmt::format("the wallet holds no \"{}\"", asset));
+  return entry->second;
+}
+
+void TumbloAssetsCtrl::AssetsChanges(std::string_view asset, int amount, bool add) {
+  SetAssets(asset, Changed(GetAssets(asset), amount, add));
+  if (asset == Config::COMMON_REWARD_Tools) Prefs::SetInt(Config::CLIENT_FREE_TOOLS_TIMES_STORE_NAME, GetAssets(asset));
+  if (Config::CAN_RATE && add) RateScoreCheck(asset, amount);
+}
+
+void TumbloAssetsCtrl::Grant(const ProduceReward& reward) {
+  if (reward.ball > 0) AssetsChanges(Config::COMMON_REWARD_Ball, reward.ball, true);
+  if (reward.token > 0) AssetsChanges(Config::COMMON_REWARD_Token, reward.token, true);
+  if (reward.cash > 0) AssetsChanges(Config::COMMON_REWARD_Cash, reward.cash, true);
+  if (reward.freePropsTimes > 0) AssetsChanges(Config::COMMON_REWARD_Tools, reward.freePropsTimes, true);
+  // The server will not offer these balls again, and the HUD, which stores the count, may never be reached.
+  if (reward.ball > 0) Prefs::SetInt(Config::CLIENT_BALL_STORE_NAME, GetAssets(Config::COMMON_REWARD_Ball));
+}
+
+void TumbloAssetsCtrl::SetAssets(std::string_view asset, int value) {
+  Asset& entry = Find(asset);
+  entry.amount = value;
+  entry.changed.Emit(value);
+}
+
+void TumbloAssetsCtrl::RegistAeestsCalls(std::string_view asset, Listener listener) {
+  Find(asset).changed.Add(listener);
+  listener(GetAssets(asset));
+}
+
+void TumbloAssetsCtrl::RemoveAeestsCalls(std::string_view asset, const Listener& listener) {
+  Find(asset).changed.Remove(listener);
+}
+
+void TumbloAssetsCtrl::RemoveAllAeestsCalls() {
+  for (auto& [name, asset] : AssetsFests) asset.changed.Clear();
+  GetNewTypeFruitsCalls.Clear();
+}
+
+void TumbloAssetsCtrl::RateScoreCheck(std::string_view asset, int amount) {
+  if (asset == Config::COMMON_REWARD_Token && amount < Config::RATE_TOKENS_LIMIT) return;
+  if (asset == Config::COMMON_REWARD_Cash && amount < Config::RATE_CASHS_LIMIT) return;
+  if (!DeclinedRatingLately()) GameUtil::Delay(kRatingDelay, {this, [this] { rating_due.Emit(); }});
+}
+
+void TumbloAssetsCtrl::AssetsChanges(int fruitIndex, int amount, bool add) {
+  int& count = ASSETS_Fruits.at(fruitIndex);
+  const bool is_new_kind = add && count == 0;
+  count = Changed(count, amount, add);
+  if (is_new_kind) GetNewTypeFruitsCalls.Emit(GetAllGetFruitsTypes());
+}
+
+void TumbloAssetsCtrl::FruitCashReduce() {
+  for (int& count : ASSETS_Fruits) --count;
+  GetNewTypeFruitsCalls.Emit(GetAllGetFruitsTypes());
+}
+
+int TumbloAssetsCtrl::GetAllGetFruitsTypes() const {
+  return static_cast<int>(std::ranges::count_if(ASSETS_Fruits, [](int count) { return count > 0; }));
+}
+
+void TumbloAssetsCtrl::RegistAeestsCalls(Listener listener) {
+  GetNewTypeFruitsCalls.Add(listener);
+  listener(GetAllGetFruitsTypes());
+}
+
+int TumbloAssetsCtrl::GetClientFruitTypesIndex(std::string_view unit) {
+  for (int index = 0; index < Config::TOTAL_FRUITS_TYPES; ++index) {
+    if (GetServerFruitTypes(index) == unit) return index;
+  }
+  Log::Error("{}", unit);
+  return 0;
+}
+
+std::string TumbloAssetsCtrl::GetServerFruitTypes(int index) {
+  if (index < 0 || index >= Config::TOTAL_FRUITS_TYPES) return "";
+  return Config::COMMON_REWARD_Fruits + std::to_string(index);
+}
+
+}  // namespace tumblo

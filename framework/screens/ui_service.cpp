@@ -1,0 +1,39 @@
+#include "framework/screens/ui_service.h"
+
+#include "framework/core/looper.h"
+
+namespace tumblo {
+namespace {
+
+// Gives the screens their frames and the changes of focus.
+class ScreenDriver : public Component {
+  void OnUpdate() override { UIService::Instance().Update(); }
+  void OnFocus(bool focused) override { UIService::Instance().OnApplicationFocus(focused); }
+};
+
+}  // namespace
+
+TEMPLATE_COMPONENT(ScreenDriver);
+
+void UIService::InitUI(Ref<Node> ui, LayerManager::Layer layer) {
+  if (layer == LayerManager::Layer::none) Looper::LogError("请设置{} layer属性", ui->Name());
+  LayerManager::SetLayer(ui, layer);
+  ui->SetParent(LayerManager::Instance().GetLayerParent(layer));
+  ui->SetHeight(static_cast<float>(GameConfig::GameEndHeight));
+  ui->SetScale(1);
+  ui->SetPosition({0, 0});
+}
+
+void UIService::Update() {
+  for (const Ref<Screen>& screen : Value()) {
+    if (screen && screen->IsShowing()) Guard("screen", [&] { screen->OnUpdate(); });
+  }
+}
+
+void UIService::OnApplicationFocus(bool focus) {
+  for (const Ref<Screen>& screen : Value()) {
+    if (screen && screen->IsShowing()) Guard("screen", [&] { screen->OnApplicationFocus(focus); });
+  }
+}
+
+}  // namespace tumblo
