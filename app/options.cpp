@@ -22,6 +22,8 @@ std::filesystem::path DefaultDataFolder() {
   return std::filesystem::path(home) / ".local/share/tumblo";
 }
 
+}  // namespace
+
 PixelSize ParseWindowSize(const std::string& text) {
   PixelSize size;
   char more = 0;
@@ -33,8 +35,6 @@ PixelSize ParseWindowSize(const std::string& text) {
   }
   return size;
 }
-
-}  // namespace
 
 std::optional<Options> ParseOptions(Program program, std::span<char*> arguments) {
   const bool is_driver = program == Program::Driver;

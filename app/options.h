@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "engine/core/geometry.h"
 
@@ -21,6 +22,9 @@ struct Options {
   bool simulated = false;        // no display, and time that passes only in frames
   std::filesystem::path script;  // the driver's; empty for standard input
 };
+
+// "540x960". Throws std::runtime_error, with a line for the user.
+PixelSize ParseWindowSize(const std::string& text);
 
 enum class Program { Game, Driver };
 

@@ -40,6 +40,12 @@ class AppRun {
     return condition();
   }
 
+  // Saves the frame when scripts/pictures is collecting.
+  void Picture(const std::string& name) const {
+    const char* gallery = std::getenv("TUMBLO_PICTURES");
+    if (gallery) driver.Shot(std::filesystem::path(gallery) / (name + ".png"));
+  }
+
   static bool IsShown(std::string_view selector) { return bool(FindVisible(selector)); }
   static std::string TextOf(std::string_view selector) { return ShownText(*FindVisible(selector)); }
 
@@ -52,6 +58,9 @@ class AppRun {
     setenv("TZ", "UTC", 1);
     options.data_dir = data_folder;
     options.simulated = true;
+    if (const char* window = std::getenv("TUMBLO_WINDOW"); window && !options.window) {
+      options.window = ParseWindowSize(window);
+    }
     return options;
   }
 };
