@@ -66,15 +66,16 @@ bool Files::Write(const fs::path& file, std::string_view bytes) {
 void Files::Open(const fs::path& data_folder) {
   data_folder_path = fs::absolute(data_folder);
   MakePrivateFolder(data_folder_path);
-  lock_descriptor = open((data_folder_path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (lock_descriptor < 0) {
+  const int lock = open((data_folder_path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lock < 0) {
     throw std::runtime_error(
         fmt::format("cannot use the data folder {}: {}", data_folder.string(), std::strerror(errno)));
   }
-  if (flock(lock_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    Close();
+  if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(lock);
     throw std::runtime_error(fmt::format("another copy of the game is using the data folder {}", data_folder.string()));
   }
+  lock_descriptor = lock;
 }
 
 void Files::Close() {
