@@ -74,7 +74,7 @@ void Launcher::OnUpdate() {
       if (!mLooper->Update()) mState = EnumState::Error;
       break;
     case EnumState::Error:
-      Engine::Quit();
+      ExitGame();
       break;
   }
 }
@@ -85,6 +85,12 @@ void Launcher::DoLogin() {
   const bool reusable = Prefs::HasKey(stored::kServerToken) && Prefs::HasKey(stored::kAppVersion) &&
                         Prefs::GetString(stored::kAppVersion) == PlayZone::AppVersion;
   Game::Current().LogIn(reusable);
+}
+
+void Launcher::ExitGame() { Engine::Quit(); }
+
+void Launcher::NetWorkErrorTip(bool tryAgain) {
+  if (!tryAgain) ExitGame();
 }
 
 void Launcher::OnQuit() {

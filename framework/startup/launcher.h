@@ -10,6 +10,11 @@
 namespace tumblo {
 
 class Launcher : public Component {
+ public:
+  static void ExitGame();
+  // The player's answer to a network error.
+  static void NetWorkErrorTip(bool tryAgain);
+
  private:
   enum class EnumState { Waiting, SDKInit, LooperInit, MainLooper, Error };
 

@@ -1,0 +1,49 @@
+// Keeps what a local server is sent, and lets a test answer in its place.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/local_server.h"
+
+namespace tumblo {
+
+class Traffic {
+ public:
+  explicit Traffic(server::LocalServer& server) : server_(server) {
+    server_.SetHook([this](const server::Request& request, const server::Serve& serve) {
+      const std::scoped_lock lock(mutex_);
+      bodies_[request.path].push_back(request.body);
+      std::deque<server::Response>& answers = answers_[request.path];
+      if (answers.empty()) return serve();
+      const server::Response answer = answers.front();
+      answers.pop_front();
+      return answer;
+    });
+  }
+  ~Traffic() { server_.SetHook({}); }
+
+  // The next requests to the path get these answers, one each, and never reach the server's own code.
+  void Answer(const std::string& path, const std::vector<server::Response>& answers) {
+    const std::scoped_lock lock(mutex_);
+    answers_[path].insert(answers_[path].end(), answers.begin(), answers.end());
+  }
+
+  // In the clear, oldest first.
+  std::vector<std::string> Bodies(const std::string& path) {
+    const std::scoped_lock lock(mutex_);
+    return bodies_[path];
+  }
+  int Count(const std::string& path) { return static_cast<int>(Bodies(path).size()); }
+
+ private:
+  server::LocalServer& server_;
+  std::mutex mutex_;
+  std::map<std::string, std::vector<std::string>> bodies_;
+  std::map<std::string, std::deque<server::Response>> answers_;
+};
+
+}  // namespace tumblo
