@@ -64,6 +64,12 @@ void Api::SetUpNewPlayer(Call& call) {
   for (const auto& set_up : call.api_.new_player_) set_up(call);
 }
 
+void Api::CheckClaim(Call& call, const RewardAction& claim) {
+  const auto check = call.api_.claim_checks_.find(claim.type);
+  RequireWellFormed(check != call.api_.claim_checks_.end());
+  check->second(call, claim);
+}
+
 std::string Api::Success(Json data) { return ToJson(Reply<Json>{.data = std::move(data), .message = "Success"}); }
 
 Response Api::Serve(const Request& request, ServerTime now) const {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "protocol/account.h"
+#include "protocol/rewards.h"
 #include "server/core/database.h"
 #include "server/core/dice.h"
 #include "server/core/player.h"
@@ -111,6 +112,12 @@ class Api {
   void OnPlayerInfo(std::function<void(Call&, PlayerInfo&)> fill) { player_info_.push_back(std::move(fill)); }
   void OnNewPlayer(std::function<void(Call&)> set_up) { new_player_.push_back(std::move(set_up)); }
 
+  // The word game claims every reward at one path. The feature that offers a type of reward judges its claims, and
+  // refuses one that is not due; what passes is credited as claimed.
+  using ClaimCheck = void (*)(Call&, const RewardAction&);
+  void OnClaim(std::string type, ClaimCheck check) { claim_checks_[std::move(type)] = check; }
+  static void CheckClaim(Call& call, const RewardAction& claim);
+
   // Runs those shares, in the order in which they were added.
   static void FillStartData(Call& call, BaseData& data);
   static void SetUpNewPlayer(Call& call);
@@ -130,6 +137,7 @@ class Api {
   std::vector<std::function<void(Call&, BaseData&)>> start_data_;
   std::vector<std::function<void(Call&, PlayerInfo&)>> player_info_;
   std::vector<std::function<void(Call&)>> new_player_;
+  std::map<std::string, ClaimCheck> claim_checks_;
 };
 
 }  // namespace tumblo::server

@@ -46,12 +46,28 @@ struct BallDropContent {
   FIELD(SlotsContent, slots);
 };
 
+struct WordGameContent {
+  RECORD;
+  FIELD(int, levels_passed_at_start);
+  FIELD(std::vector<GameGoldState>, hint_prices);  // of the letter, the direct and the word hint
+  FIELD(int, tokens_per_level);
+  FIELD(int, tokens_per_letter);  // of the wheel, on top of that
+  FIELD(GameGoldState, bonus_word_reward);
+  FIELD(std::vector<GameGoldState>, rewards_by_hints_used);
+  FIELD(std::vector<MapAdditionalReward>, gifts);
+  FIELD(int, first_level_with_videos);
+  FIELD(int, levels_between_gift_offers);
+  FIELD(int, levels_between_entry_videos);
+  FIELD(WholeTheme, packs);
+};
+
 struct GameContent {
   BaseData start;  // what is the same for every player: the configuration, the ad placements and the switches
   StartingWallet starting_wallet;
   Nullable<GameMessage> broadcast;  // goes out with every poll of the clock
   int rating_after_hours = 0;       // how long a player is left alone before being asked for a rating
   BallDropContent ball_drop;
+  WordGameContent word_game;
   ProduceConfigurations catalogue;
   TumbloRedeemData redeem;
   DiversionData promotion;

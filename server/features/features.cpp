@@ -17,6 +17,11 @@ void AddFeatures(Api& api) {
   AddFruits(api);
   AddThemes(api);
   AddBallRewards(api);
+
+  // The word game
+  AddWordRewards(api);
+  AddLevels(api);
+  AddDictionary(api);
 }
 
 }  // namespace tumblo::server

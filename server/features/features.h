@@ -21,4 +21,9 @@ void AddFruits(Api& api);
 void AddThemes(Api& api);
 void AddBallRewards(Api& api);
 
+// These lie in server/words/.
+void AddWordRewards(Api& api);
+void AddLevels(Api& api);
+void AddDictionary(Api& api);
+
 }  // namespace tumblo::server
