@@ -18,7 +18,7 @@ bool IsClaimed(Call& call, std::string_view type, std::string_view key);
 
 // How much of the amount is in that unit: all of it, or nothing.
 inline std::int64_t In(std::string_view unit, const GameGoldState& amount) {
-  return amount.unit == unit ? amount.number : 0;
+  return amount.unit.Str() == unit ? amount.number : 0;
 }
 
 }  // namespace tumblo::server
