@@ -50,6 +50,8 @@ struct GroupAdsStatus {
   bool IsLoadIndexMax() const { return GroupCount() == GroupLoadIndex + 1; }
   void RefreshLoadIndex() { GroupLoadIndex = (GroupLoadIndex + 1) % GroupCount(); }
   int GetAllSuccessAdsCountNow() const { return static_cast<int>(groupSuccessAds.size()); }
+  void AddAdToSuccessAds(const std::string& adId) { groupSuccessAds.insert(adId); }
+  void RemoveAdFromSuccessAds(const std::string& adId) { groupSuccessAds.erase(adId); }
 };
 
 }  // namespace tumblo

@@ -102,11 +102,12 @@ GroupAdsStatus* RewradVideoAdsManager::GroupOf(const AdsStatus& status) {
 // --- Loading
 
 void RewradVideoAdsManager::LoadAds() {
-  for (const std::string& id : Can_Parallel_AdsId) {
-    AdsStatus& status = *FindStatus(id);
-    if (AllLoadSuccessCount < status.adsConfig.ahead_cache_enough && status.MayLoad()) StartLoad(status);
-  }
+  for (const std::string& id : Can_Parallel_AdsId) AdsCanParallel(*FindStatus(id));
   for (GroupAdsStatus& group : Group_Status_Dic) AdsNotParallel(group);
+}
+
+void RewradVideoAdsManager::AdsCanParallel(AdsStatus& status) {
+  if (AllLoadSuccessCount < status.adsConfig.ahead_cache_enough && status.MayLoad()) StartLoad(status);
 }
 
 void RewradVideoAdsManager::AdsNotParallel(GroupAdsStatus& group) {
@@ -132,7 +133,7 @@ void RewradVideoAdsManager::StartLoad(AdsStatus& status) {
 void RewradVideoAdsManager::OnLoaded(AdsStatus& status) {
   if (GroupAdsStatus* group = GroupOf(status)) {
     group->LOADING = false;
-    group->groupSuccessAds.insert(status.Id());
+    group->AddAdToSuccessAds(status.Id());
     group->GroupLoadIndex = 0;  // the top of the list pays best
   }
   SetAdsCountDic(status, +1);
@@ -159,7 +160,7 @@ bool RewradVideoAdsManager::ShowRewardAds() {
     if (status.LoadSuccessCount == 0) continue;
     RemoveVideo(status);
     if (!SourceOf(status).Show(status.Id())) continue;
-    if (GroupAdsStatus* group = GroupOf(status)) group->groupSuccessAds.erase(status.Id());
+    if (GroupAdsStatus* group = GroupOf(status)) group->RemoveAdFromSuccessAds(status.Id());
     return true;
   }
   OnlineGame::Current().ShowToast(Lanuage::getValue("Rewrad_TipNoAdvertising"));
@@ -175,7 +176,7 @@ void RewradVideoAdsManager::ShowSuccessCall(AdsStatus& status) {
 void RewradVideoAdsManager::RemoveVideo(AdsStatus& status) {
   // A waterfall that still counted a placement with no video would think itself full for ever.
   GroupAdsStatus* group = GroupOf(status);
-  if (group && status.LoadSuccessCount <= 1) group->groupSuccessAds.erase(status.Id());
+  if (group && status.LoadSuccessCount <= 1) group->RemoveAdFromSuccessAds(status.Id());
   SetAdsCountDic(status, status.LoadSuccessCount > 0 ? -1 : 0);
 }
 

@@ -49,6 +49,7 @@ class RewradVideoAdsManager : public Singleton<RewradVideoAdsManager> {
 
  private:
   void AddToGroup(const AdsConfig& config);
+  void AdsCanParallel(AdsStatus& status);
   void AdsNotParallel(GroupAdsStatus& group);
   void StartLoad(AdsStatus& status);
 
