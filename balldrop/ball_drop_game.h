@@ -6,7 +6,7 @@
 
 namespace tumblo {
 
-class BallDropGame final : public OnlineGame {
+class BallDropGame : public OnlineGame {
  public:
   std::string_view LauncherScene() const override { return "Launcher"; }
 

@@ -32,6 +32,7 @@ struct State {
   Ref<Node> entered;
   bool back_down = false;
   bool back_pressed = false;
+  Action back_diversion;
 } state;
 
 PointerHandler* AsHandler(const std::unique_ptr<Component>& component) {
@@ -149,6 +150,7 @@ void Deliver(const Event& event) {
       }
       return;
     case Event::Kind::BackDown:
+      if (state.back_diversion) return state.back_diversion();
       state.back_pressed |= !std::exchange(state.back_down, true);
       return;
     case Event::Kind::BackUp:
@@ -173,6 +175,8 @@ bool Input::IsPointerDown() { return state.pointer_down; }
 bool Input::IsBackHeld() { return state.back_down || state.back_pressed; }
 
 bool Input::WasBackPressed() { return state.back_pressed; }
+
+void Input::DivertBackKey(Action action) { state.back_diversion = std::move(action); }
 
 Ref<Node> Input::HitTest(Vec2 point) { return FindHit(Scene::Canvas(), point); }
 

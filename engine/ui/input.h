@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/core/callback.h"
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
 
@@ -18,6 +19,8 @@ class Input {
   static bool IsBackHeld();
   // In the one frame in which it went down.
   static bool WasBackPressed();
+  // For as long as its owner lives, each press goes to this action and is seen by nobody else.
+  static void DivertBackKey(Action action);
 
   // The topmost object that stops the pointer at that canvas point.
   static Ref<Node> HitTest(Vec2 point);

@@ -8,8 +8,9 @@ namespace tumblo {
 
 Ref<Node> ShowOverlay(std::string_view name) { return Template::Load(fmt::format("Platform/{}", name)).Instantiate(); }
 
-Ref<Node> ForegroundOverlay::Open(std::string_view name, Action) {
+Ref<Node> ForegroundOverlay::Open(std::string_view name, Action on_back) {
   root_ = ShowOverlay(name);
+  Input::DivertBackKey({root_, std::move(on_back)});
   Engine::SetFocus(false);
   return root_;
 }

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
-#include <httplib.h>
 
 #include <atomic>
-#include <thread>
 
 #include "engine/io/files.h"
 #include "engine/io/web.h"
@@ -11,6 +9,7 @@
 #include "framework/pictures/photo_load.h"
 #include "framework/pictures/picture_load_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/http_listener.h"
 
 namespace tumblo {
 namespace {
@@ -22,32 +21,17 @@ using testing::StartsWith;
 Bitmap Square(int side) { return {{side, side}, std::vector<std::uint8_t>(side * side * 4, 255)}; }
 
 // "/N" is a square of that side, so a picture's width tells which one it is.
-class PictureHost {
- public:
-  PictureHost() {
-    server_.Get(R"(/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
-      ++requests;
-      response.set_content(broken ? "<html>" : Square(std::stoi(request.matches[1])).EncodePng(), "image/png");
-    });
-    server_.set_keep_alive_max_count(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
-  }
-  ~PictureHost() {
-    server_.stop();
-    thread_.join();
-  }
-
-  std::string Url(int side) const { return fmt::format("http://127.0.0.1:{}/{}", port_, side); }
+struct PictureHost {
+  std::string Url(int side) const { return listener.Url(fmt::format("/{}", side)); }
 
   std::atomic<int> requests = 0;
   std::atomic<bool> broken = false;
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
+  HttpListener listener{[this](httplib::Server& server) {
+    server.Get(R"(/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
+      ++requests;
+      response.set_content(broken ? "<html>" : Square(std::stoi(request.matches[1])).EncodePng(), "image/png");
+    });
+  }};
 };
 
 class PicturesTest : public EngineTest {

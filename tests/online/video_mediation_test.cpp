@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "balldrop/ball_drop_game.h"
 #include "framework/text/lanuage.h"
 #include "online/ads/rewrad_video_ads_manager.h"
-#include "tests/online/services_test.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/stand_ins.h"
 
 namespace tumblo {
 namespace {
@@ -22,19 +24,34 @@ AdsConfig Parallel(const char* network, const char* id, int enough = 9) {
   return config;
 }
 
-class MediationTest : public ServicesTest {
+struct GameWithoutScreens : BallDropGame {
+  void ShowToast(std::string_view text) override { toasts.emplace_back(text); }
+
+  std::vector<std::string> toasts;
+};
+
+// The mediation and the networks alone, on a clock that stands still between skips.
+class MediationTest : public EngineTest {
  protected:
   MediationTest() {
+    WallClock::SetSource([this] { return now; });
+    Make(R"(<node><Lanuage/></node><include src="Platform/sdks"/>)");
     ads.InitSDK();
     ads.AdsShowSuccessCall = {kNoOwner, [this](const std::string& id) { rewards.push_back(id); }};
     Frames(5);
   }
 
+  ~MediationTest() override { WallClock::SetSource({}); }
+
+  void Skip(int seconds) { now += seconds * 1000; }
   void TopUp() {
     ads.LoadAds();
     Frames(12);
   }
 
+  std::int64_t now = 1'700'000'000'000;
+  DesktopPlatform platform{true};
+  GameWithoutScreens game;
   RewradVideoAdsManager& ads = RewradVideoAdsManager::GetInstance();
   std::vector<std::string> rewards;
 };
@@ -44,7 +61,7 @@ TEST_F(MediationTest, EveryNetworkPaysOnceInListOrderAndOnlyForAWholeVideo) {
   platform.admob.Script("Show", {.other_thread = true});
   ads.SetCofig({Parallel("ironsource", "i"), Parallel("unknown", "u"), Parallel("admob", "a"), Parallel("mopub", "m"),
                 Parallel("applovin", "l"), Parallel("facebook", "f")});
-  for (const auto finish : {CloseVideoEarly, WatchVideo}) {
+  for (const auto finish : {&CloseVideoEarly<Engine>, &WatchVideo<Engine>}) {
     TopUp();
     EXPECT_EQ(ads.GetAllLoadSuccessCount(), 5);
     for (int i = 0; i < 5; ++i) {
@@ -61,7 +78,7 @@ TEST_F(MediationTest, WithNoVideoItSaysSoAndLoads) {
   ads.HASAds = {kNoOwner, [&](bool any) { available.push_back(any); }};
   ads.SetCofig({Parallel("mopub", "m")});
   EXPECT_FALSE(ads.ShowRewardAds());
-  EXPECT_THAT(game.shown, ElementsAre("toast: " + Lanuage::getValue("Rewrad_TipNoAdvertising")));
+  EXPECT_THAT(game.toasts, ElementsAre(Lanuage::getValue("Rewrad_TipNoAdvertising")));
   Frames(5);
   EXPECT_TRUE(ads.ShowRewardAds());
   EXPECT_THAT(available, ElementsAre(true, false));

@@ -1,10 +1,9 @@
 // What a player does with the sample video and the test store. Each fails the test when that is not on the screen,
-// and returns once the game has heard the SDK's answer.
+// and returns once the game has heard the SDK's answer. `app` is the Application, or a bare Engine.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input.h"
 #include "platform/desktop/desktop_platform.h"
@@ -15,32 +14,32 @@ namespace stand_in_detail {
 constexpr int kFramesToAppear = 20;
 constexpr int kFramesToAnswer = 5;
 
-inline void RunFrames(Engine& engine, int count) {
-  for (int i = 0; i < count; ++i) engine.Frame();
+void RunFrames(auto& app, int count) {
+  for (int i = 0; i < count; ++i) app.Frame();
 }
 
-inline void Press(Engine& engine, std::string_view path) {
-  RunFrames(engine, kFramesToAppear);
+void Press(auto& app, std::string_view path) {
+  RunFrames(app, kFramesToAppear);
   const Ref<Node> button = Scene::Search(path);
   ASSERT_TRUE(button) << path << " is not on the screen";
   Input::PressPointer(button->CanvasBounds().Centre());
-  engine.Frame();
+  app.Frame();
   Input::ReleasePointer(button->CanvasBounds().Centre());
-  RunFrames(engine, kFramesToAnswer);
+  RunFrames(app, kFramesToAnswer);
   EXPECT_FALSE(button) << path << " did not take the tap";
 }
 
 }  // namespace stand_in_detail
 
-inline void WatchVideo(Engine& engine) {
+void WatchVideo(auto& app) {
   const SampleVideo& video = DesktopPlatform::Instance().video;
   ASSERT_TRUE(video.IsPlaying()) << "no video is playing";
-  while (video.IsPlaying() && !engine.HasQuit()) engine.Frame();
-  stand_in_detail::RunFrames(engine, stand_in_detail::kFramesToAnswer);
+  while (video.IsPlaying() && !app.HasQuit()) app.Frame();
+  stand_in_detail::RunFrames(app, stand_in_detail::kFramesToAnswer);
 }
 
-inline void CloseVideoEarly(Engine& engine) { stand_in_detail::Press(engine, "SampleVideo/close"); }
-inline void ConfirmPurchase(Engine& engine) { stand_in_detail::Press(engine, "PurchaseSheet/buy"); }
-inline void CancelPurchase(Engine& engine) { stand_in_detail::Press(engine, "PurchaseSheet/cancel"); }
+void CloseVideoEarly(auto& app) { stand_in_detail::Press(app, "SampleVideo/close"); }
+void ConfirmPurchase(auto& app) { stand_in_detail::Press(app, "PurchaseSheet/buy"); }
+void CancelPurchase(auto& app) { stand_in_detail::Press(app, "PurchaseSheet/cancel"); }
 
 }  // namespace tumblo
