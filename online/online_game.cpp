@@ -3,6 +3,7 @@
 #include "online/ads/rewrad_video_ads_manager.h"
 #include "online/analytics/analytics_sdk.h"
 #include "online/analytics/social_sdk.h"
+#include "online/carried/socket/message.h"
 #include "online/events/log_event_manager.h"
 #include "online/events/tumblo_event_report.h"
 #include "online/login/login_helper.h"
@@ -29,6 +30,8 @@ void OnlineGame::LogIn(bool reuse_stored_login) {
     login.DoLogin();
   }
 }
+
+void OnlineGame::OnExit() { Message::Instance().stopHeartBeat(); }
 
 void OnlineGame::OnPause(bool paused) { IronSourceNetwork::Instance().SetPaused(paused); }
 

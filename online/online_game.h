@@ -19,6 +19,7 @@ class OnlineGame : public Game {
   void OnNetworkFound() override;
   void StartSdks() override;
   void LogIn(bool reuse_stored_login) override;
+  void OnExit() override;
   void OnPause(bool paused) override;
   void LoadAds() override;
   void StartKeepAlive() override;

@@ -34,6 +34,9 @@ class FacebookNetwork : public Provided<FacebookNetwork> {
   virtual void Initialize() = 0;
   virtual bool IsInitialized() const = 0;
   virtual std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& placement, RewardedVideoEvents events) = 0;
+  // It pays no reward. Once shown, it stays in the middle of the screen for as long as the object exists.
+  virtual std::unique_ptr<RewardedAd> CreateBanner(const std::string& placement, int height,
+                                                   RewardedVideoEvents events) = 0;
 };
 
 class AdmobNetwork : public Provided<AdmobNetwork> {

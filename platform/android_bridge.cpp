@@ -1,8 +1,11 @@
 #include "platform/android_bridge.h"
 
 #include "engine/core/main_thread.h"
+#include "platform/device.h"
 
 namespace tumblo {
+
+std::string AndroidBridge::MainActivity() { return Device::Instance().PackageId() + ".MainActivity"; }
 
 void AndroidBridge::Expose(std::string object, std::string name, Method method) {
   exposed_[{std::move(object), std::move(name)}] = std::move(method);

@@ -35,6 +35,9 @@ class AndroidBridge : public Provided<AndroidBridge>, public Tracked {
  public:
   using Method = Callback<const std::string&>;
 
+  // The class of the app's one activity.
+  static std::string MainActivity();
+
   // A static method of the app's native library, which keeps the notifications and the launcher icon's badge.
   virtual void CallStatic(std::string_view class_name, std::string_view method, std::vector<AndroidValue> args) = 0;
   virtual void ShowToast(std::string_view text) = 0;

@@ -33,7 +33,7 @@ bool WouldBlock() { return errno == EAGAIN || errno == EINTR; }
 void TcpSocket::Connect(std::string host, int port) {
   Close();
   state_ = State::Connecting;
-  error_ = "Host not found";
+  error_ = EHOSTUNREACH;
   untried_ = Resolve(host, port, AI_NUMERICHOST);
   if (!untried_.empty()) return TryNextAddress();
 
@@ -56,7 +56,7 @@ std::string TcpSocket::Poll() {
   if (state_ == State::Connected && !unsent_.empty()) {
     const ssize_t sent = send(descriptor_, unsent_.data(), unsent_.size(), MSG_NOSIGNAL);
     if (sent > 0) unsent_.erase(0, static_cast<std::size_t>(sent));
-    if (sent < 0 && !WouldBlock()) Fail(std::strerror(errno));
+    if (sent < 0 && !WouldBlock()) Fail(errno);
   }
 
   std::string received;
@@ -67,11 +67,13 @@ std::string TcpSocket::Poll() {
     if (count > 0) {
       received.append(buffer, static_cast<std::size_t>(count));
     } else {
-      Fail(count == 0 ? "" : std::strerror(errno));
+      Fail(count == 0 ? 0 : errno);
     }
   }
   return received;
 }
+
+std::string TcpSocket::Error() const { return std::strerror(error_); }
 
 void TcpSocket::PollConnection() {
   if (lookup_.valid()) {
@@ -84,7 +86,7 @@ void TcpSocket::PollConnection() {
   int failure = 0;
   socklen_t size = sizeof failure;
   getsockopt(descriptor_, SOL_SOCKET, SO_ERROR, &failure, &size);
-  error_ = failure ? std::strerror(failure) : "";
+  error_ = failure;
   if (failure) return TryNextAddress();
   state_ = State::Connected;
 }
@@ -97,14 +99,14 @@ void TcpSocket::TryNextAddress() {
     if (descriptor_ >= 0) close(descriptor_);
     descriptor_ = socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), size) == 0 || errno == EINPROGRESS) return;
-    error_ = std::strerror(errno);
+    error_ = errno;
   }
   Close();
 }
 
-void TcpSocket::Fail(std::string error) {
+void TcpSocket::Fail(int error) {
   Close();
-  error_ = std::move(error);
+  error_ = error;
 }
 
 }  // namespace tumblo

@@ -27,22 +27,23 @@ class TcpSocket {
   void Send(std::string_view bytes) { unsent_ += bytes; }
 
   State GetState() const { return state_; }
-  // Why it closed by itself; empty when the peer ended the connection in good order.
-  const std::string& Error() const { return error_; }
+  // Why it closed by itself, as the system's number and its text; 0 when the peer ended the connection in good order.
+  int ErrorCode() const { return error_; }
+  std::string Error() const;
 
  private:
   using Addresses = std::vector<std::string>;  // each the bytes of a socket address
 
   void PollConnection();
   void TryNextAddress();
-  void Fail(std::string error);
+  void Fail(int error);
 
   State state_ = State::Closed;
   int descriptor_ = -1;
   std::future<Addresses> lookup_;
   Addresses untried_;
   std::string unsent_;
-  std::string error_;
+  int error_ = 0;
 };
 
 }  // namespace tumblo

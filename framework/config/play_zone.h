@@ -28,6 +28,7 @@ struct PlayZone {
   static inline bool showButtomBannerAds = false;
   static inline bool showPromo = false;
   static inline bool bombAdsFirst = false;
+  static inline bool adsVideoLoaderOver = false;
 
   // How far the word game's top objects move down on a screen with a notch.
   static inline bool IPHONE_ISBangsScreen = false;

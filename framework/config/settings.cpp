@@ -64,7 +64,7 @@ void CheckPages(PageSettings& pages) {
   CheckAddress(pages.terms, "pages.terms");
   CheckAddress(pages.privacy, "pages.privacy");
   CheckAddress(pages.vip, "pages.vip");
-  CheckAddress(pages.downloads, "pages.downloads");
+  if (!pages.downloads.empty()) CheckAddress(pages.downloads, "pages.downloads");
   Require(HasScheme(pages.contact, "mailto:"), "pages.contact", "must be a mailto address");
   TrimSlashes(pages.store);
 }

@@ -38,13 +38,16 @@ struct PageSettings {
   FIELD(std::string, privacy, "https://www.tumblo.example/privacy");
   FIELD(std::string, vip, "https://www.tumblo.example/vip");
   FIELD(std::string, contact, "mailto:support@tumblo.example");
-  FIELD(std::string, downloads, "https://downloads.tumblo.example");
+  FIELD(std::string, downloads);
 };
 
 struct AdSettings {
   RECORD;
   FIELD(std::string, mopub_android_unit);
   FIELD(std::string, mopub_ios_unit);
+  FIELD(std::string, mopub_android_banner_unit);
+  FIELD(std::string, mopub_android_interstitial_unit);
+  FIELD(std::string, admob_test_unit);
   FIELD(std::string, applovin_key);
   FIELD(std::string, ironsource_android_key);
   FIELD(std::string, ironsource_ios_key);
@@ -69,8 +72,19 @@ struct StoreSettings {
 
 struct SocketSettings {
   RECORD;
-  FIELD(std::string, ip, "127.0.0.1");
+  FIELD(std::string, ip);
   FIELD(int, port, 28888);
+};
+
+// For the developers' scaffolds, which ask for nothing while these are empty.
+struct DeveloperSettings {
+  RECORD;
+  FIELD(std::string, picture_url);
+  FIELD(std::string, json_url);
+  FIELD(std::string, invitation_url);
+  FIELD(std::string, placement_id, "0123456789abcdef");
+  FIELD(std::string, device_id, "test-device");
+  FIELD(std::string, phone, "test-phone");
 };
 
 // Its text names the key, and never shows the value.
@@ -91,6 +105,7 @@ struct Settings {
   FIELD(AttributionSettings, attribution);
   FIELD(StoreSettings, store);
   FIELD(SocketSettings, socket);
+  FIELD(DeveloperSettings, developer);
 
   // Throws SettingsError for an unknown key or a bad value.
   static Settings Parse(std::string_view json);

@@ -28,7 +28,7 @@ class Game {
   virtual void OnNetworkFound() = 0;
   virtual void StartSdks() = 0;
   virtual void LogIn(bool reuse_stored_login) = 0;
-  virtual void OnExit() {}
+  virtual void OnExit() = 0;
 
   // --- At any time
 

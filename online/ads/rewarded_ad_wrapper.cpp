@@ -31,7 +31,9 @@ void FacebookVideoAds::LoadAds(const std::string& adUnitId) {
   rewardedAd->Load();
 }
 
-void FacebookVideoAds::ShowAds(const std::string& adUnitId) {
+void FacebookVideoAds::ShowAds(const std::string& adUnitId) { ShowIfLoaded(adUnitId); }
+
+void RewardedAdWrapper::ShowIfLoaded(const std::string& adUnitId) {
   if (isLoaded) {
     rewardedAd->Show();
   } else {

@@ -18,6 +18,8 @@ class RewardedAdWrapper : public AdSDK {
  protected:
   // The SDK's events, turned into the wrapper's callbacks.
   RewardedVideoEvents Subscribe();
+  // Reports a failure when it has not loaded.
+  void ShowIfLoaded(const std::string& adUnitId);
 
   std::unique_ptr<RewardedAd> rewardedAd;
   bool isLoaded = false;

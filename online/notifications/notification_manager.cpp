@@ -5,7 +5,6 @@
 #include "framework/pictures/image_cache.h"
 #include "online/http/http_client.h"
 #include "platform/android_bridge.h"
-#include "platform/device.h"
 
 namespace tumblo {
 namespace {
@@ -24,8 +23,8 @@ constexpr char NormalNotificationMethodName[] = "sendNotificationCompat";
 }  // namespace
 
 void NotificationManager::Init() {
-  const std::string activity = Device::Instance().PackageId() + ".MainActivity";
-  AndroidBridge::Instance().CallStatic(ANDROID_KeepLive, ANDROID_KeepLivingInitMethodName, {activity});
+  AndroidBridge::Instance().CallStatic(ANDROID_KeepLive, ANDROID_KeepLivingInitMethodName,
+                                       {AndroidBridge::MainActivity()});
   IsInitNotification = true;
 }
 

@@ -2,7 +2,33 @@
 
 #include <fmt/format.h>
 
+#include "platform/desktop/overlay.h"
+
 namespace tumblo {
+namespace {
+
+// Loads as a video does, and shows as a plate.
+class SampleBanner final : public RewardedAd {
+ public:
+  SampleBanner(std::unique_ptr<RewardedAd> loader, int height) : loader_(std::move(loader)), height_(height) {}
+  ~SampleBanner() override {
+    if (plate_) plate_->Destroy();
+  }
+
+  void Load() override { loader_->Load(); }
+  bool IsReady() const override { return loader_->IsReady(); }
+  void Show() override {
+    if (!plate_) plate_ = ShowOverlay("sample_banner");
+    plate_->SetHeight(static_cast<float>(height_));
+  }
+
+ private:
+  std::unique_ptr<RewardedAd> loader_;
+  int height_;
+  Ref<Node> plate_;
+};
+
+}  // namespace
 
 class SampleNetwork::Ad final : public RewardedAd {
  public:
@@ -53,6 +79,11 @@ void SampleNetwork::ShowVideo(const std::string& placement, const RewardedVideoE
 
 std::unique_ptr<RewardedAd> SampleNetwork::CreateAd(const std::string& placement, RewardedVideoEvents events) {
   return std::make_unique<Ad>(*this, placement, std::move(events));
+}
+
+std::unique_ptr<RewardedAd> SampleFacebook::CreateBanner(const std::string& placement, int height,
+                                                         RewardedVideoEvents events) {
+  return std::make_unique<SampleBanner>(CreateAd(placement, std::move(events)), height);
 }
 
 void SampleMopub::Initialize(const std::string& ad_unit, Answer<std::string> done) {

@@ -46,6 +46,8 @@ class SampleFacebook final : public FacebookNetwork, public SampleNetwork {
   std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& placement, RewardedVideoEvents events) override {
     return CreateAd(placement, std::move(events));
   }
+  std::unique_ptr<RewardedAd> CreateBanner(const std::string& placement, int height,
+                                           RewardedVideoEvents events) override;
 };
 
 class SampleAdmob final : public AdmobNetwork, public SampleNetwork {
