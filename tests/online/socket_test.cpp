@@ -87,7 +87,7 @@ TEST_F(SocketTest, ALostNetworkIsAnnouncedAndTheLinkFollowsItBack) {
   NetState::CheckNetType();
   app.Platform().device.facts.network = Reachability::None;
   NetState::CheckNetState();
-  Play("expect TipReconnect 没有检测到网络连接,请检查网络！");
+  Play("wait 0.5\nexpect TipReconnect 没有检测到网络连接,请检查网络！");
   app.Platform().device.facts.network = Reachability::LocalNetwork;
   NetState::CheckNetState();
   EXPECT_TRUE(RunUntil([&] { return !IsShown("TipReconnect"); }));
