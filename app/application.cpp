@@ -5,6 +5,7 @@
 #include "engine/io/web.h"
 #include "engine/scene/scene.h"
 #include "framework/config/game_config.h"
+#include "wordgame/word_game.h"
 
 namespace tumblo {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // Reads the settings first, so that a bad file is refused before a window opens.
 std::unique_ptr<Game> PrepareGame(const Options& options) {
   if (!options.settings.empty()) GameConfig::settings = ReadSettingsFile(options.settings);
-  if (options.game == GameKind::Words) throw std::runtime_error("the word game is not part of this build");
+  if (options.game == GameKind::Words) return std::make_unique<WordGame>();
   return std::make_unique<BallDropGame>();
 }
 

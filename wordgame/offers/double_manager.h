@@ -1,0 +1,20 @@
+// The two checks that every level passes: a video before it, and one for a gift after it.
+#pragma once
+
+#include "engine/core/callback.h"
+#include "protocol/challenge.h"
+
+namespace tumblo {
+
+struct DoubleManager {
+  // For both amounts of an answer: nothing was offered, and the caller keeps its own.
+  static constexpr int kNoOffer = -1;
+
+  // `checkCall` hears whether the level may start: at once, unless it asks for a video and one is loaded.
+  static void BeforeGameCheckNeedSeeAds(const MapConfig& gameConfig, Callback<bool> checkCall);
+  static void BeforeChallengeGameCheckNeedSeeAds(const OneDailyChallengeData& checkData, Callback<bool> checkCall);
+  // `checkCall` hears the tokens and the cents to take.
+  static void OverGameCheckCanDouble(int addGold, int addCash, const MapConfig& nowMap, Callback<int, int> checkCall);
+};
+
+}  // namespace tumblo

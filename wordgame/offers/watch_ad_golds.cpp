@@ -1,0 +1,63 @@
+#include "wordgame/offers/watch_ad_golds.h"
+
+#include "framework/android/android_toast.h"
+#include "online/events/log_event_manager.h"
+#include "protocol/ads.h"
+#include "wordgame/offers/reward_video.h"
+#include "wordgame/player/player_info_manager.h"
+#include "wordgame/rewards/add_text_number.h"
+#include "wordgame/rewards/currency_tip.h"
+#include "wordgame/word_zone.h"
+
+namespace tumblo {
+namespace {
+
+constexpr char NOADSTIP[] = "Fail to load Video ads, please try again later.";
+
+}  // namespace
+
+void WatchAdGolds::ShowExchange(Ref<Text> uiText, Action ads_start, Action ads_end) {
+  const Ref<WatchAdGolds> offer = ShowScreen<WatchAdGolds>();
+  offer->AddAnimationText = uiText;
+  offer->AdsStart = std::move(ads_start);
+  offer->AdsEnd = std::move(ads_end);
+}
+
+void WatchAdGolds::OnCreate() {
+  layer = Layer::ChessPopLayer;
+  OnClick("CloseWatch", {this, &WatchAdGolds::CloseUI});
+  OnClick("watchgoldads", {this, &WatchAdGolds::ClickSeeAds});
+  Child<Text>("watchaddgold")->SetText(fmt::format("+{0}", WordZone::AdFreeTokenWorth));
+}
+
+void WatchAdGolds::ClickSeeAds() {
+  CloseUI();
+  LogEventManager::Instance().UIActionEvent(LogEventType::CommonAds_Click_SeeAds);
+  if (!HasRewardVideo()) return AndroidToast::ToastShow(NOADSTIP);
+  std::exchange(AdsStart, {})();
+  ShowRewardVideo({this, &WatchAdGolds::AdsShowSuccess});
+}
+
+void WatchAdGolds::AdsShowSuccess() {
+  std::exchange(AdsEnd, {})();
+  AdsReportGetReward(AddAnimationText);
+}
+
+void WatchAdGolds::AdsReportGetReward(Ref<Text> uiText) {
+  constexpr GameCurrencyType kTokens = GameCurrencyType::Gold;
+  const int worth = WordZone::AdFreeTokenWorth;
+  const Ref<CurrencyTip> tip = CurrencyTip::GetInstance();
+  tip->SetSingleReward(false, worth, kTokens, false);
+  tip->DoSingleFlyAnimation(FlyType::Gold);
+
+  PlayerInfoManager& player = PlayerInfoManager::Instance();
+  const int held = player.GetGameCurrency(kTokens);
+  if (uiText) DoTextAni(uiText, held, held + worth, kTokens);
+  player.SetGameCurrency(kTokens, worth, true);
+
+  Request<AdsVideoRewardData>("/reward/watchVideoReward").Send([](const Outcome<AdsVideoRewardData>& outcome) {
+    if (outcome.Ok() && outcome.data.reward) PlayerInfoManager::Instance().RewardReport(*outcome.data.reward);
+  });
+}
+
+}  // namespace tumblo

@@ -1,0 +1,92 @@
+#include "wordgame/player/player_info_manager.h"
+
+#include "online/clock/server_now_time.h"
+#include "online/events/log_event_manager.h"
+#include "wordgame/word_zone.h"
+
+namespace tumblo {
+namespace {
+
+RewardAction ClaimOf(const auto& reward) {
+  RewardAction action{.type = reward.type, .name = reward.name, .timestamp = reward.timestamp, .today = reward.today};
+  const std::string& unit = reward.income.unit;
+  if (unit == "token") action.tokenIncome = reward.income.number;
+  if (unit == "cash") action.cashIncome = reward.income.number;
+  if (unit == "star") action.starIncome = reward.income.number;
+  action.cost = reward.cost;
+  return action;
+}
+
+}  // namespace
+
+void PlayerInfoManager::InitInfo(const PlayerInfo& player) {
+  if (!std::exchange(isInit, true)) {
+    GameCurrencys[GameCurrencyType::Intelligence].InitGold(player.intelligence);
+    GameCurrencys[GameCurrencyType::Gold].InitGold(player.token);
+    GameCurrencys[GameCurrencyType::Cash].InitGold(player.cash);
+  }
+  RefreshPlayer(player);
+}
+
+void PlayerInfoManager::RefreshPlayer(const PlayerInfo& player) {
+  playerInfo = player;
+  SetUserGrende();
+  CheckCanUpGrende();
+  SetGameCurrency(GameCurrencyType::Gold, playerInfo.token);
+  SetGameCurrency(GameCurrencyType::Cash, playerInfo.cash);
+  SetGameCurrency(GameCurrencyType::Intelligence, playerInfo.intelligence);
+}
+
+void PlayerInfoManager::SetUserGrende() {
+  const OptionalText& gender = playerInfo.gender;
+  if (gender.IsNull() || gender.Str() == "unkown") {
+    WordZone::UserGender = IdentityGender::unkown;
+  } else {
+    WordZone::UserGender = gender.Str() == "male" ? IdentityGender::male : IdentityGender::female;
+  }
+}
+
+void PlayerInfoManager::CheckCanUpGrende() {
+  const int reached = playerInfo.identity.level;
+  if (WordZone::UserGender == IdentityGender::unkown || playerInfo.obtainedIdentity.level >= reached) return;
+  LogEventManager::Instance().AddGenderUp(reached);
+  LogEventManager::Instance().UIShowEvent(LogEventType::ShowCanUpGender, reached);
+}
+
+void PlayerInfoManager::RewardReport(const DoCheckInReward& checkInReward, bool add) {
+  RewardAction action = ClaimOf(checkInReward);
+  if (add) action.cost.number = 0;
+  Report(std::move(action), {});
+}
+
+void PlayerInfoManager::RewardReport(const TaskData& taskData, Action call) {
+  RewardAction action = ClaimOf(taskData);
+  action.cost = {0, taskData.income.unit};
+  Report(std::move(action), std::move(call));
+}
+
+void PlayerInfoManager::RewardReport(const MapReward& mapReward, int addGold, int addCash, int intelligence,
+                                     Action call) {
+  RewardAction action = ClaimOf(mapReward);
+  action.timestamp = ServerNowTime::Instance().GetTimeStamp();
+  if (addGold != kOwnIncome || addCash != kOwnIncome) {
+    action.tokenIncome = addGold;
+    action.cashIncome = addCash;
+    action.starIncome = 0;
+  }
+  action.intelligenceIncome = intelligence;
+  Report(std::move(action), std::move(call));
+}
+
+void PlayerInfoManager::Report(RewardAction action, Action call) {
+  action.uid = playerInfo.uid;
+  action.userTimestamp = ServerNowTime::Instance().GetTimeStamp();
+  const auto refresh = [this, call](const Outcome<PlayerInfo>& outcome) {
+    if (!outcome.Ok()) return;
+    RefreshPlayer(outcome.data);
+    call();
+  };
+  Request<PlayerInfo>("/reward/add", AddActionBody{.action = std::move(action)}).Send({this, refresh});
+}
+
+}  // namespace tumblo

@@ -1,0 +1,54 @@
+// The word game's player: the record as the server last sent it, the amounts, and the reports of claimed rewards.
+#pragma once
+
+#include <map>
+
+#include "framework/core/singleton.h"
+#include "online/http/request.h"
+#include "protocol/check_in.h"
+#include "protocol/rewards.h"
+#include "protocol/tasks.h"
+#include "wordgame/player/game_currency.h"
+
+namespace tumblo {
+
+class PlayerInfoManager : public Singleton<PlayerInfoManager> {
+ public:
+  // For both amounts of a level's report: the reward pays its own income.
+  static constexpr int kOwnIncome = -1;
+
+  // Sets the amounts up; after the first time it is RefreshPlayer.
+  void InitInfo(const PlayerInfo& player);
+  void InitLevel(int nowLevel) { GameCurrencys[GameCurrencyType::Level].InitGold(nowLevel); }
+  // Takes the reply of any request that changes the account.
+  void RefreshPlayer(const PlayerInfo& player);
+  const PlayerInfo& GetPlayer() const { return playerInfo; }
+
+  // An amount that no record sets, such as Star, starts at 0.
+  int GetGameCurrency(GameCurrencyType type) { return GameCurrencys[type].GetGold(); }
+  void SetGameCurrency(GameCurrencyType type, int value) { GameCurrencys[type].SetChange(value); }
+  void SetGameCurrency(GameCurrencyType type, int change, bool add) { GameCurrencys[type].SetChange(change, add); }
+  void RegistChangeAction(GameCurrencyType type, Callback<int> call) {
+    GameCurrencys[type].RegistAction(std::move(call));
+  }
+  void RemoveChangeAction(GameCurrencyType type, const Callback<int>& call) { GameCurrencys[type].RemoveAction(call); }
+
+  void SetUserGrende();
+  // Offers the grade that the player has reached and not yet taken.
+  void CheckCanUpGrende();
+
+  // A report changes no amount; its reply does, and then `call` runs. A report that fails is not repeated.
+  void RewardReport(const DoCheckInReward& checkInReward, bool add);
+  void RewardReport(const TaskData& taskData, Action call = {});
+  void RewardReport(const MapReward& mapReward, int addGold = kOwnIncome, int addCash = kOwnIncome,
+                    int intelligence = 0, Action call = {});
+
+ private:
+  void Report(RewardAction action, Action call);
+
+  PlayerInfo playerInfo;
+  std::map<GameCurrencyType, GameCurrency> GameCurrencys;
+  bool isInit = false;
+};
+
+}  // namespace tumblo

@@ -1,0 +1,146 @@
+#include "wordgame/win/win_show.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/io/prefs.h"
+#include "framework/core/looper.h"
+#include "framework/pictures/async_image_download.h"
+#include "framework/timing/game_util.h"
+#include "online/events/log_event_manager.h"
+#include "wordgame/common/routes.h"
+#include "wordgame/offers/reward_video.h"
+#include "wordgame/player/player_info_manager.h"
+#include "wordgame/rewards/currency_tip.h"
+#include "wordgame/settings/application_score.h"
+#include "wordgame/word_zone.h"
+
+namespace tumblo {
+namespace {
+
+// The bar of a pack's last level waits here for the coins, and then runs to its end.
+constexpr float kFillBeforePackEnd = 0.7f;
+constexpr float processOnceAdd = 0.01f;  // with each physics step
+
+}  // namespace
+
+void WinShow::OnCreate() {
+  layer = Layer::ChessUILayer;
+  top_bar_.Bind(Child("Top"), LogEventType::GameWin_Click_DiamondCash, LogEventType::GameWin_Click_Token);
+  OnClick("backhome", {this, &WinShow::ClickBackHome});
+  bestscore = Child<Text>("Middle/bestscore");
+  process = Child<Image>("Bottom/process");
+  passThemeAni = Child<Animation>("Bottom/themepasshat");
+  nextLevelBtn = OnClick("Bottom/nextlevelbtn", {this, &WinShow::DoNextLevelClick})->Get<Button>();
+  SHOW_PASS = Random::Range(3, 6);
+
+  PlayerInfoManager& player = PlayerInfoManager::Instance();
+  player.RegistChangeAction(GameCurrencyType::Intelligence, {this, &WinShow::SetIntelligence});
+  SetIntelligence(player.GetGameCurrency(GameCurrencyType::Intelligence));
+  top_bar_.ShowAmounts();
+}
+
+void WinShow::SetData(const MapConfig& mapConfig, int oldGold, int addGold, int oldCash, int addCash) {
+  ++Pass_Now;
+  const int level = gamePlayLevel = mapConfig.level;
+  const SingleTheme& pack = WordZone::GetLevelSingleTheme(level);
+  Child<Text>("levelpass")->SetText(fmt::format("LEVEL {0} COMPLETE", level));
+  Child<Text>("nextlevel")->SetText(fmt::format("LEVEL {0}", level + 1));
+  passThemeAni->Rewind();
+  ShowPack(pack, level - pack.start_level + 1);
+
+  const bool completes_pack = addGold > 0 && level == pack.end_level;
+  SetNextEnabled(!completes_pack);
+  if (addGold <= 0) {
+    top_bar_.ShowAmounts();
+    return ShowFBBanner();
+  }
+
+  top_bar_.SetGold(oldGold);
+  top_bar_.SetCash(oldCash);
+  if (completes_pack) {
+    process->SetFillAmount(kFillBeforePackEnd);
+    PlayReward(GameCurrencyType::Gold, oldGold, addGold, {},
+               {this, [this, level] { StartRoutine(this, DoThemePassAnimation(level)); }});
+  } else {
+    const auto ask_for_rating = [this] { GameUtil::Delay(0.5f, {this, &WinShow::ShowFBBanner}); };
+    PlayReward(GameCurrencyType::Gold, oldGold, addGold, {this, ask_for_rating}, {});
+  }
+  if (addCash > 0) PlayReward(GameCurrencyType::Cash, oldCash, addCash, {}, {});
+}
+
+void WinShow::ShowPack(const SingleTheme& pack, int done) {
+  AsyncImageDownload::Instance().AsyncLoadGameBG(pack.bgurl, mPrefab->Get<Image>());
+  AsyncImageDownload::Instance().AsyncLoadGameBG(pack.icon, Child<Image>("themeicon"));
+  const int total = pack.end_level - pack.start_level + 1;
+  process->SetFillAmount(static_cast<float>(done) / static_cast<float>(std::max(total, 1)));
+  Child<Text>("levelprocess")->SetText(fmt::format("{0}/{1}", done, total));
+}
+
+void WinShow::PlayReward(GameCurrencyType type, int old, int gain, Action all_sent, Action counted) {
+  const Ref<Node> end = Child(type == GameCurrencyType::Gold ? "flyGold" : "flyDiamond");
+  FlyGold::Stream(FlyTypeOf(type), Child("flyStart"), end, std::move(all_sent));
+  GameUtil::Delay(FlyGold::kFlySeconds, {this, [=, this] { top_bar_.CountUp(type, old, old + gain, counted); }});
+}
+
+Routine WinShow::DoThemePassAnimation(int level) {
+  co_await Seconds(1);
+  const float seconds = (1 - kFillBeforePackEnd) / processOnceAdd * Time::kFixedStep;
+  Tween::Number(mPrefab, kFillBeforePackEnd, 1, seconds, {process, &Image::SetFillAmount}).SetEase(Ease::Linear);
+  co_await Seconds(seconds);
+  passThemeAni->Restart();
+  co_await Seconds(0.5f);
+  ThemeChangeOver(level);
+}
+
+// A pack pays as it is entered.
+void WinShow::ThemeChangeOver(int level) {
+  const SingleTheme& next = WordZone::GetLevelSingleTheme(level + 1);
+  ShowPack(next, 0);
+
+  const int gain = next.reward.income.number;
+  const GameCurrencyType rewardType = CurrencyOf(next.reward.income.unit);
+  const Ref<CurrencyTip> tip = CurrencyTip::GetInstance();
+  tip->SetSingleReward(false, gain, rewardType, true);
+  tip->DoSingleFlyAnimation(FlyTypeOf(rewardType), {this, [this] {
+                                                      SetNextEnabled(true);
+                                                      ShowFBBanner();
+                                                    }});
+
+  const GameCurrencyType counted = rewardType == GameCurrencyType::Gold ? rewardType : GameCurrencyType::Cash;
+  const int old = PlayerInfoManager::Instance().GetGameCurrency(counted);
+  PlayerInfoManager::Instance().RewardReport(next.reward);
+  GameUtil::Delay(0.7f, {this, [=, this] { top_bar_.CountUp(counted, old, old + gain); }});
+}
+
+void WinShow::SetNextEnabled(bool enabled) {
+  nextLevelBtn->SetEnabled(enabled);
+  nextLevelBtn->Object().SetOpacity(enabled ? 1 : 0.5f);
+}
+
+void WinShow::ShowFBBanner() {
+  // A player who has hurried on to the next level is asked after that one.
+  if (!WordZone::ShowAppScore || Pass_Now < SHOW_PASS || !IsShowing()) return;
+  Looper::Log("show app score");
+  WordZone::ShowAppScore = false;
+  Prefs::SetInt(kRatingShownKey, 1);
+  ShowScreen<ApplicationScore>();
+}
+
+void WinShow::DoNextLevelClick() {
+  LogEventManager::Instance().UIActionEvent(LogEventType::GameWin_Click_GoGame, std::to_string(gamePlayLevel + 1));
+  GoGame();
+}
+
+void WinShow::GoGame() { StartLevel(gamePlayLevel + 1, this); }
+
+void WinShow::OnInterstitialShowCall(const std::string& placementId) {
+  AdsReport(LogEventType::SeeInterstitialAds, placementId);
+  GoGame();
+}
+
+void WinShow::ClickBackHome() {
+  ReturnHome();
+  HideScreen<WinShow>();
+}
+
+}  // namespace tumblo

@@ -1,0 +1,49 @@
+// The screen after a won level: it plays the reward, shows the way through the pack, and leads to the next level.
+#pragma once
+
+#include "engine/graphics/image.h"
+#include "engine/motion/animation.h"
+#include "engine/motion/routine.h"
+#include "engine/ui/button.h"
+#include "framework/screens/ui_service.h"
+#include "protocol/levels.h"
+#include "wordgame/common/top_bar.h"
+#include "wordgame/rewards/fly_gold.h"
+
+namespace tumblo {
+
+class WinShow : public UIService::UI {
+ public:
+  // Set once the rating prompt has opened by itself.
+  static constexpr char kRatingShownKey[] = "AutoOutRote";
+
+  // The amounts from before the win, and what it earned. A level that was passed before earns nothing.
+  void SetData(const MapConfig& mapConfig, int oldGold, int addGold, int oldCash, int addCash);
+  void OnInterstitialShowCall(const std::string& placementId);
+
+ private:
+  void OnCreate() override;
+  void SetIntelligence(int points) { bestscore->SetNumber(points); }
+  void ShowPack(const SingleTheme& pack, int done);
+  void PlayReward(GameCurrencyType type, int old, int gain, Action all_sent, Action counted);
+  Routine DoThemePassAnimation(int level);
+  void ThemeChangeOver(int level);
+  void SetNextEnabled(bool enabled);
+  void ShowFBBanner();
+
+  void DoNextLevelClick();
+  void GoGame();
+  void ClickBackHome();
+
+  TopBar top_bar_;
+  Ref<Text> bestscore;
+  Ref<Image> process;
+  Ref<Animation> passThemeAni;
+  Ref<Button> nextLevelBtn;
+
+  int gamePlayLevel = 0;
+  int Pass_Now = 0;
+  int SHOW_PASS = 0;  // the win from which the rating prompt may open
+};
+
+}  // namespace tumblo
