@@ -58,6 +58,8 @@ struct WordGameContent {
   FIELD(int, first_level_with_videos);
   FIELD(int, levels_between_gift_offers);
   FIELD(int, levels_between_entry_videos);
+  FIELD(std::vector<GameGoldState>, month_rewards);    // for 10 challenges, for 20, and for all of a month
+  FIELD(std::vector<GameGoldState>, win_box_rewards);  // in turn
   FIELD(WholeTheme, packs);
 };
 

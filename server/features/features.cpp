@@ -22,6 +22,8 @@ void AddFeatures(Api& api) {
   AddWordRewards(api);
   AddLevels(api);
   AddDictionary(api);
+  AddChallenge(api);
+  AddVersus(api);
 }
 
 }  // namespace tumblo::server

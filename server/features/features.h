@@ -25,5 +25,7 @@ void AddBallRewards(Api& api);
 void AddWordRewards(Api& api);
 void AddLevels(Api& api);
 void AddDictionary(Api& api);
+void AddChallenge(Api& api);
+void AddVersus(Api& api);
 
 }  // namespace tumblo::server
