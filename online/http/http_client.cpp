@@ -60,6 +60,12 @@ void HTTPClient::DiverAppGet(Done callback) {
       std::move(callback));
 }
 
+void HTTPClient::WordnikGet(std::string url, Done callback) {
+  const WebRequest request{.url = std::move(url),
+                           .headers = {{"cache-control", "no-cache"}, {ConnectTypeKey, ConnectTypeValue}}};
+  Send(this, request, false, std::move(callback));
+}
+
 void HTTPClient::UpPhotoPost(std::string_view upUrl, int uid, const Bitmap& t2d, Done callback) {
   const UploadSettings& account = GameConfig::settings.upload;
   const WebRequest request{.method = WebRequest::Method::Post,

@@ -24,6 +24,8 @@ class HTTPClient : public Component {
   void Get(std::string_view methodName, Done callback, bool useBasePath);
   // The cross-promotion list.
   void DiverAppGet(Done callback);
+  // To the dictionary service.
+  void WordnikGet(std::string url, Done callback);
   // Uploads a player's picture to a path of the game server, in the clear.
   void UpPhotoPost(std::string_view upUrl, int uid, const Bitmap& t2d, Done callback);
   // Saves a picture as JPEG, unless that file exists.

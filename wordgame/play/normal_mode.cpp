@@ -1,0 +1,78 @@
+#include "wordgame/play/normal_mode.h"
+
+#include "engine/core/random.h"
+#include "framework/timing/game_util.h"
+#include "online/events/log_event_manager.h"
+#include "online/events/log_event_type.h"
+#include "online/http/request.h"
+#include "wordgame/common/routes.h"
+#include "wordgame/packs/theme.h"
+#include "wordgame/play/main_game.h"
+#include "wordgame/player/player_info_manager.h"
+#include "wordgame/win/win_show.h"
+
+namespace tumblo {
+namespace {
+
+constexpr float kPrefetchDelay = 3;
+
+void SetPassLevel(int level) {
+  WordZone::PassLevel = level;
+  PlayerInfoManager::Instance().SetGameCurrency(GameCurrencyType::Level, level);
+}
+
+void OnLevelReported(const Outcome<LevelReportBackData>& outcome) {
+  if (!outcome.Ok()) return;
+  if (!outcome.data.glevels.empty()) SetPassLevel(outcome.data.glevels.front().userLevel);
+}
+
+}  // namespace
+
+int NormalMode::Level() const { return screen_.Play().mapConfig.level; }
+
+void NormalMode::OnStart() {
+  if (WordZone::MapConfigs.contains(Level() + WordZone::MinMapLoad + 1)) return;
+  GameUtil::Delay(kPrefetchDelay, {this, &NormalMode::GameLevelLoad});
+}
+
+void NormalMode::GameLevelLoad() { WordZone::LoadLevelConfig(WordZone::GetLevelLoadStartAndEnd(Level())); }
+
+void NormalMode::OnWin() {
+  Theme::FollowWin(Level());
+  CheckRewardAndDouble(screen_.Play(), PassHasReward(), {this, &NormalMode::ShowWinWinShow});
+}
+
+void NormalMode::OnExit() { ReturnHome(); }
+
+void NormalMode::ShowWinWinShow(Winnings won) {
+  const int oldGold = PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Gold);
+  const int oldCash = PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Cash);
+  const bool first = PassHasReward();
+  if (first) {
+    LevelWinReport();
+    levelRewardReoprt(won);
+  }
+  LogEventManager::Instance().AddPassLevelEvent(Level(), first);
+  const auto hand_over = [=, this] {
+    LogEventManager::Instance().UIShowEvent(LogEventType::ShowGameWin, Level());
+    ShowScreen<WinShow>()->SetData(screen_.Play().mapConfig, oldGold, won.addGold, oldCash, won.addCash);
+    screen_.Close(OverState::Won);
+  };
+  GameUtil::Delay(1, {this, hand_over});
+}
+
+void NormalMode::LevelWinReport() {
+  SetPassLevel(Level());
+  const LevelReportBody body{.type = screen_.Play().mapConfig.type, .level = Level()};
+  Request<LevelReportBackData>("/level/report", body).Send(&OnLevelReported);
+}
+
+void NormalMode::levelRewardReoprt(Winnings won) {
+  const MapReward& reward = screen_.Play().mapConfig.reward;
+  if (reward.income.number == 0 && reward.cost.number == 0) return;
+  const int points = IntelligencePoints(screen_.Play(), PlayZone::SERVER_Config.baseIntelligence, Random::Range(0, 3));
+  PlayerInfoManager::Instance().SetGameCurrency(GameCurrencyType::Intelligence, points, true);
+  PlayerInfoManager::Instance().RewardReport(reward, won.addGold, won.addCash, points);
+}
+
+}  // namespace tumblo

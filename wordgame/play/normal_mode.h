@@ -1,0 +1,31 @@
+// A level of the packs: its first pass is reported and paid, and every win leads to the level-complete screen.
+#pragma once
+
+#include "wordgame/play/level_reward.h"
+#include "wordgame/play/play_mode.h"
+
+namespace tumblo {
+
+class MainGame;
+
+class NormalMode : public PlayMode {
+ public:
+  explicit NormalMode(MainGame& screen) : screen_(screen) {}
+
+  GAMEType Type() const override { return GAMEType::Normal; }
+  void OnStart() override;
+  void OnWin() override;
+  void OnExit() override;
+
+ private:
+  int Level() const;
+  bool PassHasReward() const { return WordZone::PassLevel < Level(); }
+  void GameLevelLoad();
+  void ShowWinWinShow(Winnings won);
+  void LevelWinReport();
+  void levelRewardReoprt(Winnings won);
+
+  MainGame& screen_;
+};
+
+}  // namespace tumblo
