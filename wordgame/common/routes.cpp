@@ -3,6 +3,7 @@
 #include "wordgame/home/home.h"
 #include "wordgame/home/navigation.h"
 #include "wordgame/offers/double_manager.h"
+#include "wordgame/play/main_game.h"
 #include "wordgame/rewards/currency_tip.h"
 #include "wordgame/win/win_show.h"
 #include "wordgame/word_zone.h"
@@ -18,6 +19,7 @@ void GoGame(int level, Ref<Screen> from, Action starting) {
   const auto go = [=](bool canGo) {
     if (!canGo) return;
     starting();
+    ShowScreen<MainGame>()->InitMap(WordZone::MapConfigs.at(level));
     LeaveHome();
     HideScreen<WinShow>();
     if (from->IsShowing()) from->Show(false);

@@ -4,7 +4,6 @@
 
 #include "engine/core/clock.h"
 #include "engine/graphics/image.h"
-#include "engine/graphics/particles.h"
 #include "engine/io/prefs.h"
 #include "framework/pictures/async_image_download.h"
 #include "framework/text/letter_case.h"
@@ -162,7 +161,7 @@ void MainGame::StopPlay() {
 void MainGame::GameWin() {
   if (IsOver) return;
   StopPlay();
-  Child<Particles>("Confetti")->Burst();
+  Child("Confetti")->SetActive(true);
   mode_->OnWin();
 }
 
@@ -193,6 +192,7 @@ void MainGame::Clear(OverState clearState) {
   mapManager.GameOver(clearState);
   wordManager.GameOver();
   BOMBTipsCtrl.Clear();
+  Child("Confetti")->SetActive(false);
   extraWordView.SetVisible(false);
   gameFirstAds.SetVisible(false);
   play_.extraWords.clear();

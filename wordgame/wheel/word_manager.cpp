@@ -174,7 +174,8 @@ Routine WordManager::StartTip(std::string tipWord) {
     co_await Seconds(2);
     WordTip->Get<Animation>()->Rewind();
     StartSwipe(*tiles.front(), Swiper::Hand);
-    const Action draw_to_fingertip{this, [this] { liners.back()->ConnectTwoPoints(WordTip->Position() - kHandOffset); }};
+    const Action draw_to_fingertip{this,
+                                   [this] { liners.back()->ConnectTwoPoints(WordTip->Position() - kHandOffset); }};
     for (std::size_t i = 1; i < tiles.size(); ++i) {
       Tween::Move(WordTip, tiles[i]->Slot() + kHandOffset, 1).SetEase(Ease::InOutSine).OnUpdate(draw_to_fingertip);
       co_await Seconds(1);
