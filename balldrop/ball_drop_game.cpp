@@ -5,6 +5,11 @@
 #include "balldrop/dialogs/tumblo_tip_ctrl.h"
 #include "balldrop/dialogs/tumblo_toast_ctrl.h"
 #include "balldrop/dialogs/tumblo_up_version_ctrl.h"
+#include "balldrop/dialogs/tumblo_wel_ok_ui.h"
+#include "balldrop/reports/tumblo_rr_ctrl.h"
+#include "balldrop/shops/tumblo_vip_sub_ctrl.h"
+#include "balldrop/skins/tumblo_ball_skin_ctrl.h"
+#include "balldrop/slots/tumblo_slots_ui.h"
 #include "balldrop/startup/login_rewards.h"
 #include "balldrop/themes/tumblo_theme_ctrl.h"
 #include "balldrop/wallet/tumblo_assets_ctrl.h"
@@ -13,6 +18,9 @@ namespace tumblo {
 namespace {
 
 constexpr int kDefaultReportSeconds = 10;
+
+// The store and the notifications can speak up while the launcher is still on show.
+bool IsOnBoard() { return !TumbloConfig::LOGIN_GAME; }
 
 void CopySwitches(const BaseData& data) {
   const AppConfig& conf = *data.conf;
@@ -50,6 +58,7 @@ void BallDropGame::ApplyStartData(const BaseData& data) {
   TumbloThemeCtrl::Instance().SetThemePassedData(data.themes);
   TumbloBConfigCtrl::Instance().SetBaseServerConfig(*data.tumbloBaseData);
   TumbloAssetsCtrl::Instance().InitAssets(*data.userBaseInfo);
+  TumbloRRCtrl::Instance().Init();
 }
 
 void BallDropGame::HandlePurchaseData(const Nullable<ProduceConfigurations>& catalogue,
@@ -63,7 +72,24 @@ void BallDropGame::ShowUpdatePrompt(std::string_view message, std::string_view l
 
 void BallDropGame::SetDailyReward(std::string_view reward) { LoginRewards::SetDailyReward(reward); }
 
-void BallDropGame::GrantPurchase(const ProduceReward& reward) { TumbloAssetsCtrl::Instance().Grant(reward); }
+void BallDropGame::GrantPurchase(const ProduceReward& reward) {
+  TumbloAssetsCtrl::Instance().Grant(reward);
+  if (!IsOnBoard()) return;
+  TumbloSlotsUI::Instance().BtnRefshAction();
+  TumbloWelOKUI::Instance().ShowOK(reward);
+}
+
+void BallDropGame::GrantVirtualProduct(const ProductData& product) {
+  TumbloBallSkinCtrl::Instance().OnBuyGameProductSuccess(product);
+}
+
+void BallDropGame::OnVipRefreshed() {
+  if (IsOnBoard()) TumbloVipSubCtrl::Instance().RefreshState();
+}
+
+void BallDropGame::OpenSlots() {
+  if (IsOnBoard()) TumbloSlotsUI::Instance().ShowSlotUI();
+}
 
 void BallDropGame::Ask(std::string_view message, std::string_view title, Callback<bool> answer) {
   TumbloTipCtrl::Instance().SetTipWithAction(message, title, std::move(answer));

@@ -19,8 +19,11 @@ class BallDropGame : public OnlineGame {
   void SetDailyReward(std::string_view reward) override;
 
   void GrantPurchase(const ProduceReward& reward) override;
+  void GrantVirtualProduct(const ProductData& product) override;
+  void OnVipRefreshed() override;
 
   void Ask(std::string_view message, std::string_view title, Callback<bool> answer) override;
+  void OpenSlots() override;
   void ShowToast(std::string_view text) override;
   void ShowTip(std::string_view message, std::string_view title) override;
   void ShowServerMessage(const GameMessage& message) override;

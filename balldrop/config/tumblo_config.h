@@ -51,16 +51,23 @@ struct TumbloConfig : SharedConfig {
   static inline bool IS_UNSTOPPABLE = false;
   static inline int PropsCountdownSeconds = 60;
   static inline SlotStatus SLOT_Status = SlotStatus::Ready;
-  static inline bool LOGIN_GAME = true;                  // the next board is the first after the login
-  static inline std::string BALL_SKIN_NAME = "red";      // the chosen one
-  static inline std::string BALL_SKIN_NAME_NOW = "red";  // the one that the drop area last took
+  static inline bool LOGIN_GAME = true;  // the next board is the first after the login
+  static constexpr char BALL_SKIN_DEFULT_NAME[] = "red";
+  static inline std::string BALL_SKIN_NAME = BALL_SKIN_DEFULT_NAME;      // the chosen one
+  static inline std::string BALL_SKIN_NAME_NOW = BALL_SKIN_DEFULT_NAME;  // the one that the drop area last took
   static inline Sprite THEME_SKIN_Ball;
+  static inline Sprite THEME_SKIN_PEG_Stone;
+  static inline Sprite THEME_SKIN_PEG_Gold;
+  static inline Sprite THEME_SKIN_PEG_Cash;
   static inline int THEME_Index = 0;
   static inline int THEME_USE_NOW_Index = 0;
 
   // By the hits that a gold peg has left.
   static constexpr std::array<Color, 4> PEG_GOLD_Color = {
       {{1, 1, 1, 0}, {1, 1, 1, 0.25f}, {1, 1, 1, 0.5f}, {1, 1, 1, 0.75f}}};
+
+  static constexpr Color CollisionRingYellowColor = {1, 1, 0, 0.5f};
+  static constexpr Color CollisionRingWhiteColor = {1, 1, 1, 0.5f};
 
   // --- Stored keys
 
@@ -144,6 +151,7 @@ struct TumbloConfig : SharedConfig {
 
   // --- Numbers
 
+  static constexpr int kBigWinCents = 200;
   static constexpr int TOTAL_FRUITS_TYPES = 25;
   static constexpr int ALL_TOOLS_COUNT = 8;
   static constexpr int ONE_MINTUTE_CONVER_SECONDS = 60;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "balldrop/config/tumblo_config.h"
+#include "balldrop/reports/tumblo_rr_ctrl.h"
 #include "balldrop/wallet/tumblo_assets_ctrl.h"
 #include "engine/io/prefs.h"
 #include "framework/core/looper.h"
@@ -77,6 +78,9 @@ void LoginRewards::SetDailyReward(std::string_view dailyReward) {
   AddUserAssets(*reward);
 }
 
-void LoginRewards::AddUserAssets(const ProduceReward& reward) { TumbloAssetsCtrl::Instance().Grant(reward); }
+void LoginRewards::AddUserAssets(const ProduceReward& reward) {
+  TumbloAssetsCtrl::Instance().Grant(reward);
+  if (reward.token > 0 || reward.cash > 0) TumbloRRCtrl::PurchaseSubscriptionReport(reward.token, reward.cash);
+}
 
 }  // namespace tumblo

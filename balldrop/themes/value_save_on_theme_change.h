@@ -2,19 +2,22 @@
 // TumbloConfig::TumbloServerConfig.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "balldrop/slots/spin_type.h"
 #include "protocol/ball_drop.h"
 
 namespace tumblo {
+
+enum class BubbleState { Waiting = -1, Offered, Taken };
 
 struct ValueSaveOnThemeChange {
   // Seconds until the next free ball; -1 when no countdown was running.
   static inline float ADD_BALL_TIME_DOWN_Now = -1;
 
-  // The prop bubble: -1 with nothing pending, 0 with a prop on offer, 1 with one running.
-  static inline int FLOAT_REWARD_STATE = -1;
+  static inline BubbleState FLOAT_REWARD_STATE = BubbleState::Waiting;
   static inline std::string FLOAT_REWARD_SHOW_TYPE;
   static inline int FLOAT_REWARD_SHOW_NEXT_INDEX = 0;
   static inline float FLOAT_REWARD_TIME_LEFT_Now = 0;
@@ -23,8 +26,8 @@ struct ValueSaveOnThemeChange {
   static inline std::vector<BottleRewardData> BOTTLE_REWARD_DATA_SHOWING;
   static inline int BOTTLE_REWARD_SHOW_NEXT_INDEX = 0;
 
-  // The spin under way, or -1, and its three symbols once the server has named them.
-  static inline int SLOT_TYPE = -1;
+  // The spin under way, and its three symbols once the server has named them.
+  static inline std::optional<SpinType> SLOT_TYPE;
   static inline std::vector<int> SLOT_REWARD_DATA;
 
   static void SetAddBallTimeDefult() { ADD_BALL_TIME_DOWN_Now = -1; }

@@ -1,0 +1,61 @@
+// Pays out what the player wins: bucket rewards, slot results, props and offers. They go into the wallet, onto the
+// board or into the drop area, and the server hears of those that it keeps count of.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "balldrop/board/bottle_controller.h"
+#include "balldrop/board/pegs_controller.h"
+#include "balldrop/board/tumblo_ball_ctrl.h"
+#include "balldrop/board/tumblo_s_move_ctrl.h"
+#include "balldrop/hud/tumblo_user_ui.h"
+#include "balldrop/props/float_pop_ctrl.h"
+#include "balldrop/props/float_reward_ctrl.h"
+#include "balldrop/slots/slots_game_ctrl.h"
+
+namespace tumblo {
+
+struct BoardParts {
+  Ref<PegsController> pegsController;
+  Ref<TumbloBallCtrl> tumbloBallCtrl;
+  Ref<TumbloSMoveCtrl> slotsMoveCtrl;
+  Ref<BottleController> bottleController;
+  Ref<FloatRewardCtrl> floatRewardCtrl;
+  Ref<FloatPopCtrl> floatPopCtrl;
+  Ref<TumbloUserUI> tumbloUserUI;
+  Ref<SlotsGameCtrl> slotsGameCtrl;
+};
+
+class BoardRewards : public Tracked {
+ public:
+  explicit BoardRewards(const BoardParts& parts) : parts_(parts) {}
+
+  void GetInBottleReward(const BottleRewardData& reward);
+
+  // With `showMoreSlot`, a spin that wins nothing or a fruit is followed by the offer of another.
+  void StartSlotsGame(bool showMoreSlot, SpinType type);
+  void SlotsGameEnd(int result, bool showMore);
+  void MoreStartSlotsGame(bool showMoreSlot, SpinType type);
+  void MoreSlotsGameEnd(int result, bool showMore);
+
+  // Spends a free prop on it, or else makes an offer.
+  void FloatRewardClick(const std::string& prop);
+  // An offer or a prop. One that lasts does so for `seconds`, or else for the usual time.
+  void GetFloatRewards(const std::string& reward, std::optional<int> seconds = {});
+  void CountDownProps(float seconds);
+
+ private:
+  void GetSlotsReward(int result);
+  void MoreGetSlotsReward(int result);
+  void OfferMoreSlot();
+  void StartProp(const std::string& prop, int seconds);
+  void SetDoubleReward(int seconds);
+  void SetUnstoppable(int seconds);
+
+  const BoardParts& parts_;
+  float DOUBLE_TIME_Now = 0;
+  float UNSTOPPABLE_TIME_Now = 0;
+};
+
+}  // namespace tumblo

@@ -1,0 +1,63 @@
+#include "balldrop/fruits/tumblo_c_fruits_ctrl.h"
+
+#include "balldrop/config/tumblo_config.h"
+#include "balldrop/dialogs/tumblo_tip_ctrl.h"
+#include "balldrop/dialogs/tumblo_toast_ctrl.h"
+#include "balldrop/fruits/effect_fruit_redeem.h"
+#include "balldrop/wallet/tumblo_assets_ctrl.h"
+#include "framework/text/lanuage.h"
+#include "online/events/tumblo_event_report.h"
+#include "online/events/tumblo_event_type.h"
+
+namespace tumblo {
+namespace {
+
+int KindsHeld() { return TumbloAssetsCtrl::Instance().GetAllGetFruitsTypes(); }
+
+}  // namespace
+
+void TumbloCFruitsCtrl::InitUI(Ref<Node> screen) {
+  _this = screen;
+  screen->OnClick("Top/back", {this, &TumbloCFruitsCtrl::ClickClose});
+  screen->OnClick("Bottom/Redeem", {this, &TumbloCFruitsCtrl::ClickRedeem});
+  screen->Child<Text>("Top/condition")
+      ->SetText(Lanuage::getValue("Fruit_ConvertDic", TumbloConfig::FRUITS_CASH_WORTH / 100));
+  screen->Child<Text>("Bottom/Text")->SetText(Lanuage::getValue("Fruit_MyFruitBtn"));
+  screen->Child<Text>("Redeem/Text")->SetText(Lanuage::getValue("Fruit_BottomBtn"));
+  myfruit.Follow(screen->Child<Text>("myfruit"), TumbloConfig::COMMON_REWARD_Fruits);
+}
+
+void TumbloCFruitsCtrl::ShowColloectFruitsUI(bool closeShowMore) {
+  closeShowMoreUI = closeShowMore;
+  TumbloEventReport::Instance().UIShowEvent(TumbloEventType::Event_FruitsCollect, std::to_string(KindsHeld()));
+  for (const Ref<Node>& cell : _this->Child("Middle")->Children()) {
+    const int count = TumbloAssetsCtrl::Instance().GetAssets().at(cell->SiblingIndex());
+    cell->Child("value")->SetActive(count > 0);
+    cell->Child<Text>("count")->SetNumber(count);
+  }
+  SetEnable(true);
+}
+
+void TumbloCFruitsCtrl::ClickRedeem() {
+  TumbloEventReport::Instance().UIActionEvent(TumbloEventType::Event_FruitsCollect_Redeem, std::to_string(KindsHeld()));
+  TumbloToastCtrl& toast = TumbloToastCtrl::Instance();
+  const int missing = TumbloConfig::TOTAL_FRUITS_TYPES - KindsHeld();
+  if (missing > 0) return toast.ShowToast(Lanuage::getValue("Fruit_ConvertFailure", missing));
+  if (std::exchange(isRedeeming, true)) return toast.ShowToast(Lanuage::getValue("Fruit_ConvertSucceed"));
+  Request<>("/redeem/fruitDeal").Send({this, &TumbloCFruitsCtrl::OnRedeemed});
+}
+
+void TumbloCFruitsCtrl::OnRedeemed(const Outcome<>& outcome) {
+  isRedeeming = false;
+  if (!outcome.Ok()) {
+    return TumbloTipCtrl::Instance().SetTipNoAction(outcome.Refused() ? outcome.message
+                                                                      : Lanuage::getValue("Fruit_TipErrorNetwork"));
+  }
+  TumbloAssetsCtrl& wallet = TumbloAssetsCtrl::Instance();
+  wallet.AssetsChanges(TumbloConfig::COMMON_REWARD_Cash, TumbloConfig::FRUITS_CASH_WORTH, true);
+  wallet.FruitCashReduce();
+  Leave(false);
+  EffectFruitRedeem::Instance->DoEffect();
+}
+
+}  // namespace tumblo

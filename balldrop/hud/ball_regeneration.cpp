@@ -1,0 +1,92 @@
+#include "balldrop/hud/ball_regeneration.h"
+
+#include <cmath>
+
+#include "balldrop/config/tumblo_config.h"
+#include "balldrop/themes/value_save_on_theme_change.h"
+#include "balldrop/wallet/tumblo_assets_ctrl.h"
+#include "engine/io/prefs.h"
+#include "framework/text/lanuage.h"
+#include "online/clock/server_now_time.h"
+
+namespace tumblo {
+namespace {
+
+int Capacity() { return TumbloConfig::TumbloServerConfig->baseBallCount; }
+int Interval() { return TumbloConfig::TumbloServerConfig->incrBallCountdownLeftSeconds; }
+
+void AddBalls(int count) { TumbloAssetsCtrl::Instance().AssetsChanges(TumbloConfig::COMMON_REWARD_Ball, count, true); }
+
+}  // namespace
+
+std::string BallRegeneration::Format(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
+
+void BallRegeneration::Start(Ref<Text> countdown, Ref<Text> caption) {
+  timeDownText = countdown;
+  timeDownTextText = caption;
+  TumbloAssetsCtrl::Instance().RegistAeestsCalls(TumbloConfig::COMMON_REWARD_Ball,
+                                                 {this, &BallRegeneration::RefreshBallsNumber});
+}
+
+void BallRegeneration::RefreshBallsNumber(int balls) {
+  USER_BALLS_Now = balls;
+  const float carried = ValueSaveOnThemeChange::ADD_BALL_TIME_DOWN_Now;
+  ValueSaveOnThemeChange::SetAddBallTimeDefult();
+  if (balls >= Capacity()) {
+    TIME_ADD_BALL_Enable = false;
+    timeDownText->SetText("");
+    timeDownTextText->SetText("");
+  } else if (!std::exchange(TIME_ADD_BALL_Enable, true)) {
+    timeDownTextText->SetText(Lanuage::getValue("UserInfo_TimeDown"));
+    ADD_ONE_BALL_TIME_Left = carried >= 0 ? carried : static_cast<float>(Interval());
+    ShowSeconds(static_cast<int>(ADD_ONE_BALL_TIME_Left));
+  }
+}
+
+void BallRegeneration::Step(float seconds) {
+  if (!TIME_ADD_BALL_Enable) return;
+  ADD_ONE_BALL_TIME_Left -= seconds;
+  if (ADD_ONE_BALL_TIME_Left <= 0) {
+    TIME_ADD_BALL_Enable = false;
+    if (added_without_focus_) ++*added_without_focus_;
+    AddBalls(1);
+  } else if (const int whole = static_cast<int>(ADD_ONE_BALL_TIME_Left); whole != ADD_ONE_BALL_TIME_LeftShow) {
+    ShowSeconds(whole);
+  }
+}
+
+void BallRegeneration::ShowSeconds(int seconds) {
+  ADD_ONE_BALL_TIME_LeftShow = seconds;
+  timeDownText->SetText(Format(seconds));
+}
+
+void BallRegeneration::ApplicationFocus(bool focus) {
+  if (!timeDownText) return;
+  if (focus) return CreditTimeAway();
+  Prefs::SetInt(TumbloConfig::CLIENT_BALL_STORE_NAME, USER_BALLS_Now);
+  Prefs::SetInt(TumbloConfig::USER_OUT_TIME, ServerNowTime::Instance().GetSeconds());
+  Prefs::SetInt(TumbloConfig::INCRING_BALLS_TIME_SECOND_LEFT_NAME, ADD_ONE_BALL_TIME_LeftShow);
+  added_without_focus_ = 0;
+}
+
+void BallRegeneration::CreditTimeAway() {
+  const std::optional<int> added = std::exchange(added_without_focus_, std::nullopt);
+  const int away = ServerNowTime::Instance().GetSeconds() - Prefs::GetInt(TumbloConfig::USER_OUT_TIME);
+  if (!added || !TIME_ADD_BALL_Enable || away < 1) return;
+
+  // A window goes on counting without the focus, and the balls that came meanwhile must not come twice.
+  const int overdue = away - Prefs::GetInt(TumbloConfig::INCRING_BALLS_TIME_SECOND_LEFT_NAME);
+  const int earned = overdue < 0 ? 0 : overdue / Interval() + 1;
+  const int owed = std::min(earned - *added, Capacity() - USER_BALLS_Now);
+  if (owed < 0) return;
+  if (owed > 0) AddBalls(owed);
+  if (!TIME_ADD_BALL_Enable) return;
+  ShowSeconds(overdue < 0 ? -overdue : Interval() - overdue % Interval());
+  ADD_ONE_BALL_TIME_Left = static_cast<float>(ADD_ONE_BALL_TIME_LeftShow);
+}
+
+void BallRegeneration::SaveForThemeChange() const {
+  ValueSaveOnThemeChange::ADD_BALL_TIME_DOWN_Now = TIME_ADD_BALL_Enable ? std::floor(ADD_ONE_BALL_TIME_Left) : -1;
+}
+
+}  // namespace tumblo
