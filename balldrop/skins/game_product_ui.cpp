@@ -18,7 +18,7 @@ GameProductUI::GameProductUI(Ref<Node> tile, const ProductData& product, Ownersh
   title.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(title.front())));
   tile->Child<Text>("balltype")->SetText(title);
   tile->Child<Text>("goldprice")->SetText(TumbloConfig::GetTokenFormat(ProductPrice().number));
-  tile->Child<Text>("cashprice")->SetText(TumbloConfig::KeepTwoNumber(ProductPrice().number));
+  tile->Child<Text>("cashprice")->SetText(fmt::format("{}", ProductPrice().number / 100.0));
   LoadPictureInto(tile->Child<Image>("icon"), product.icon);
   SetState(state);
 }

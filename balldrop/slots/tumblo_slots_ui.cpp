@@ -140,7 +140,7 @@ void TumbloSlotsUI::getCase(std::string_view itemType, int number) {
   const Flight& flight = cash                                           ? kCashFlight
                          : itemType == TumbloConfig::COMMON_REWARD_Ball ? kBallsFlight
                                                                         : kTokensFlight;
-  const std::string text = "+ " + (cash ? TumbloConfig::KeepTwoNumber(number) : std::to_string(number));
+  const std::string text = fmt::format("+ {}", cash ? number / 100.0 : number);
   ShowPrize(FruitSpriteAggregate::Instance().GetFruitSprite(flight.picture), text);
   Tips_Succeed->Child<Text>(flight.label)->SetText(text);
   EfficeUseTools(flight.label, flight.from, flight.to);
