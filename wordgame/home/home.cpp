@@ -6,9 +6,12 @@
 #include "online/events/log_event_manager.h"
 #include "online/promotion/diversion_app_ctrl.h"
 #include "platform/browser.h"
+#include "wordgame/challenge/daily_challenge.h"
 #include "wordgame/common/routes.h"
 #include "wordgame/player/player_info_manager.h"
 #include "wordgame/settings/setting.h"
+#include "wordgame/versus/vs_hall.h"
+#include "wordgame/versus/vs_hall_msg_ctrl.h"
 #include "wordgame/word_zone.h"
 
 namespace tumblo {
@@ -85,9 +88,18 @@ void Home::OpenSetting() {
   SetStar(false);
 }
 
-void Home::OpenDailyChallenge() { LogEventManager::Instance().UIActionEvent(LogEventType::Home_Click_Challenge); }
+void Home::OpenDailyChallenge() {
+  LogEventManager::Instance().UIActionEvent(LogEventType::Home_Click_Challenge);
+  DailyChallenge::Open();
+  LeaveHome();
+}
 
-void Home::OpenVS() { LogEventManager::Instance().UIActionEvent(LogEventType::Home_Click_OpenVS); }
+void Home::OpenVS() {
+  LogEventManager::Instance().UIActionEvent(LogEventType::Home_Click_OpenVS);
+  VSHallMsgCtrl::Instance().RefreshServerData();
+  ShowScreen<VSHall>();
+  LeaveHome();
+}
 
 void Home::OpenRank() {
   LogEventManager::Instance().UIActionEvent(LogEventType::Home_Click_Rank);

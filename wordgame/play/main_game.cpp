@@ -43,6 +43,8 @@ void MainGame::OnCreate() {
   BindBoardAndWheel();
   BindButtons();
   BindBooster();
+  challenge_mode_.InitPrefab(Child("Top/challenge"));
+  versus_mode_.InitPrefab(Child("Top/vsshow"));
   hints_.Init(mPrefab);
   hints_.SetTipToGetFreeGold = {this, &MainGame::SetTipToGetFreeGold};
   hints_.waiting_changed = {this, &MainGame::RefreshControls};

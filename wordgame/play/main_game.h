@@ -5,12 +5,14 @@
 
 #include "framework/screens/ui_service.h"
 #include "wordgame/board/map_manager.h"
+#include "wordgame/challenge/challenge_mode.h"
 #include "wordgame/meaning/extra_words.h"
 #include "wordgame/offers/game_first_ads.h"
 #include "wordgame/play/bomb_tips_ctrl.h"
 #include "wordgame/play/game_hints.h"
 #include "wordgame/play/game_super_tip.h"
 #include "wordgame/play/normal_mode.h"
+#include "wordgame/versus/versus_mode.h"
 #include "wordgame/wheel/word_manager.h"
 
 namespace tumblo {
@@ -22,6 +24,10 @@ class MainGame : public UIService::UI {
 
   // Starts a normal level, in place of whatever was in play.
   void InitMap(const MapConfig& mapConfig) { InitMap(mapConfig, normal_mode_); }
+  void InitMap(const OneDailyChallengeData& day) { challenge_mode_.Start(day); }
+  void InitVSMap(const MapConfig& mapConfig, const AgainstUserInfo& mePlayer, const AgainstUserInfo& vsPlayer) {
+    versus_mode_.Start(mapConfig, mePlayer, vsPlayer);
+  }
   void InitMap(const MapConfig& mapConfig, PlayMode& mode);
 
   // --- For the modes
@@ -37,6 +43,7 @@ class MainGame : public UIService::UI {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  void OnApplicationFocus(bool focused) override { mode_->OnFocus(focused); }
   void BindBoardAndWheel();
   void BindButtons();
   void BindBooster();
@@ -78,6 +85,8 @@ class MainGame : public UIService::UI {
 
   LevelPlay play_;
   NormalMode normal_mode_{*this};
+  ChallengeMode challenge_mode_{*this};
+  VersusMode versus_mode_{*this};
   Ref<PlayMode> mode_ = normal_mode_;
 
   MapManager mapManager;

@@ -18,6 +18,7 @@ class PlayMode : public Tracked {
   virtual void OnAnswer(const std::string& /*word*/) {}
   // A video starts, or has been watched to its end.
   virtual void OnVideo(bool /*playing*/) {}
+  virtual void OnFocus(bool /*focused*/) {}
   // Where collected tigers fly to; empty for a mode that does not count them.
   virtual Ref<Node> TigerCounter() const { return {}; }
   // Counts one, and tells whether another is wanted.

@@ -1,0 +1,191 @@
+// Versus play: the hall, a match with each of its ends, the ladder, the win box and the shared picture.
+#include <gmock/gmock.h>
+
+#include "engine/graphics/display.h"
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
+#include "tests/support/word_moves.h"
+#include "tests/support/word_test.h"
+#include "wordgame/versus/vs_hall.h"
+#include "wordgame/versus/vs_hall_msg_ctrl.h"
+#include "wordgame/versus/vs_win_share.h"
+
+namespace tumblo {
+namespace {
+
+class VersusTest : public WordTest {
+ protected:
+  void EnterHall() {
+    EnterAfter(0);
+    Play("tap Home/vs");
+    ASSERT_TRUE(RunUntil([] { return bool(VSHallMsgCtrl::Instance().GetData()); }));
+    Play("wait 0.3");
+  }
+  void LimitTime(int seconds) {
+    app.Server().EditContent([=](server::GameContent& content) { content.start.conf->againstLimitSeconds = seconds; });
+  }
+  void StartMatch(const std::string& button = "VSHall/play") {
+    Play("tap " + button + "\nuntil MainGame/tile\nwait 0.5");
+  }
+  void Spell(const std::string& word) {
+    Swipe(*this, word);
+    Play("wait 0.2");
+  }
+  void SpellAll() {
+    for (const std::string& word : Answers()) Spell(word);
+  }
+  static const VSBaseData& Data() { return *VSHallMsgCtrl::Instance().GetData(); }
+  static int SecondsLeft() {
+    const std::string clock = TextOf("vstimedown");
+    return std::stoi(clock) * 60 + std::stoi(clock.substr(3));
+  }
+};
+
+TEST(VersusBars, ShareTheirWidthByTheScores) {
+  EXPECT_EQ(MGameVS::WidthsFor(0, 0), (MGameVS::Widths{0, 800}));
+  EXPECT_EQ(MGameVS::WidthsFor(10, 40), (MGameVS::Widths{100, 400}));
+  EXPECT_EQ(MGameVS::WidthsFor(40, 40), (MGameVS::Widths{400, 400}));
+  EXPECT_EQ(MGameVS::WidthsFor(40, 10), (MGameVS::Widths{620, 180}));
+  EXPECT_EQ(VSResultScores::WidthFor(300, 100), 637);
+  EXPECT_EQ(VSResultScores::WidthFor(0, 0), 425);
+}
+
+TEST_F(VersusTest, AWinCountsItsSecondsTwiceClimbsTheLadderAndIsShared) {
+  EnterHall();
+  const std::string first_rival = TextOf("vsplayerobj/name");
+  Play("tap refreshvs\nuntil ranktip\nwait 0.5");
+  EXPECT_NE(TextOf("vsplayerobj/name"), first_rival);
+  Picture("words_versus_hall");
+  Play("tap VSHall/play\nwait 1.6\nexpect timedown 2");
+  Picture("words_versus_countdown");
+  Play("until MainGame/tile\nwait 20");
+
+  std::vector<std::string> words = Answers();
+  const std::string last = words.back();
+  words.pop_back();
+  int points = 0;
+  for (const std::string& word : words) {
+    Spell(word);
+    points += 2 * static_cast<int>(word.size());
+  }
+  Spell(words.front());
+  EXPECT_EQ(TextOf("mescore"), std::to_string(points));
+  Picture("words_versus_play");
+  const int seconds = SecondsLeft();
+  Spell(last);
+  Play("until doshare\nuntil refreshtip\nwait 1");
+  const int score = static_cast<int>(LastBody<VSReportBody>("/against/report").selfScore);
+  EXPECT_THAT(score, testing::AnyOf(points + 2 * seconds, points + 2 * (seconds - 1)));
+  EXPECT_EQ(Data().selfInfo->score, score);
+  EXPECT_LT(Data().selfInfo->rank, 10);
+  Picture("words_versus_card");
+
+  Play("tap doshare\nuntil ShareNotice/done\nwait 0.5\ntap ShareNotice/done\nwait 0.5\ntap closeshare\nwait 0.5");
+  const PixelSize picture = Bitmap::Measure(Files::Read(PlayZone::ScreenShotPath).value()).value();
+  EXPECT_NEAR(picture.width, 990.0 * Display::Size().width / 1125, 2);
+  EXPECT_NEAR(picture.height, 1476.0 * Display::Size().width / 1125, 2);
+  Picture("words_versus_win");
+  Play("tap WIN/share\nuntil ShareNotice/done\nwait 0.5\ntap ShareNotice/done\nwait 0.5");
+  EXPECT_EQ(app.Platform().android.Calls("Share").size(), 2u);
+
+  // A challenge from the win panel's ladder leaves nothing over the match.
+  Play("tap WIN/ranks\nwait 0.5");
+  Picture("words_versus_ladder");
+  const std::vector<Ref<Node>> rows = FindVisible("RankView/Content")->Children();
+  for (const int index : {1, 0, 0}) {
+    const Vec2 button = rows[index]->Child("onevsbtn")->CanvasPosition();
+    EXPECT_FALSE(IsShown("VSPreStart"));
+    Play(fmt::format("drag {} {}\nwait 0.2", button.x, button.y));
+  }
+  Play("until MainGame/tile\nwait 0.5\nexpect vsscore 196\nexpect mescore 0\ntap backhome\nuntil VSHall/play");
+  Play("expect vsplayerobj/name Professor Hoot");
+  EXPECT_EQ(traffic.Count("/against/report"), 1);
+}
+
+TEST_F(VersusTest, TimeRunsOutOnALossAndTheRematchIsDrawn) {
+  LimitTime(6);
+  EnterHall();
+  const MapConfig& level = *Data().questionData;
+  const std::string word = LevelGrid::Read(level.question, level.answers)->answers.front().text;
+  const int points = 2 * static_cast<int>(word.size());
+  VSHallMsgCtrl::Instance().SetVSPlayer({.name = "<size=200>Big</size>", .score = points, .uid = 1});
+  Play("expect vsplayerobj/name <size=200>Big</size>");
+
+  StartMatch();
+  Play("until losetitle\nwait 0.5\nexpect meobj/scoreshow 0");
+  EXPECT_EQ(traffic.Count("/against/report"), 0);
+  Picture("words_versus_lost");
+
+  StartMatch("again");
+  Spell(word);
+  Play("until drawtitle\nwait 0.5");
+  EXPECT_FALSE(IsShown("winhead"));
+  Picture("words_versus_draw");
+  Play(fmt::format("tap okother\nexpect meobj/score {}", points));
+  EXPECT_EQ(traffic.Count("/against/report"), 1);
+  EXPECT_EQ(Data().milesReword->currentNum, 0);
+}
+
+TEST_F(VersusTest, TheClockStopsOnlyWhileAVideoShows) {
+  Prefs::SetInt(MainGame::kFirstVideoKey, 1);
+  EnterHall();
+  StartMatch();
+  const int before = SecondsLeft();
+  Play("tap Right/video\nuntil SampleVideo\nwait 3");
+  CloseVideoEarly(app);
+  EXPECT_GE(SecondsLeft(), before - 1);
+  Play("wait 3\nfocus off\nwait 2\nfocus on");
+  EXPECT_LE(SecondsLeft(), before - 5);
+}
+
+TEST_F(VersusTest, AWinWhoseReportIsLostStillShowsItsResult) {
+  EnterHall();
+  traffic.Answer("/against/report", {server::Response::Status(503)});
+  StartMatch();
+  SpellAll();
+  Play("until closeshare\ntap closeshare\nwait 0.5");
+  EXPECT_EQ(TextOf("meobj/scoreshow"), std::to_string(LastBody<VSReportBody>("/against/report").selfScore));
+  Play("tap okwin\ntap VSHall/Close\nuntil Home/GoGame 0");
+}
+
+TEST_F(VersusTest, SixWinsOpenTheBoxAndTheNextOneHoldsCash) {
+  EnterHall();
+  for (const auto& [currency, prize] : {std::pair{GameCurrencyType::Gold, 250}, {GameCurrencyType::Cash, 40}}) {
+    for (int win = 0; win < 6; ++win) {
+      Play("tap bigwin");
+      ASSERT_FALSE(IsShown("VSBigWin"));
+      StartMatch();
+      SpellAll();
+      Play("until closeshare\ntap closeshare\nwait 0.4\ntap okwin");
+    }
+    const int before = Held(currency);
+    Picture("words_versus_box_ready");
+    Play("tap bigwin\nuntil OkBtn\nwait 0.5");
+    Picture("words_versus_box");
+    Play("tap OkBtn\nwait 2.5");
+    EXPECT_EQ(Held(currency), before + prize);
+    EXPECT_EQ(TextOf(currency == GameCurrencyType::Gold ? "VSHall/golds" : "VSHall/diamonds"),
+              AmountText(currency, before + prize));
+  }
+}
+
+TEST_F(VersusTest, TheLadderWaitsForItsDataAndLocksThoseBelow) {
+  traffic.Answer("/against/baseData", {server::Response::Drop(), server::Response::Drop()});
+  EnterAfter(0);
+  Play("tap Home/vs\nwait 0.5\ntap VSHall/play\ntap VSHall/rank\nwait 0.5\nuntil VSRanks/Loading 0\ntap VSRanks/Close");
+  Request<>("/against/report", VSReportBody{.selfUid = PlayZone::BaseParam.uid, .selfScore = 190, .opponentUid = 2})
+      .Send();
+  Play("wait 0.1\ntap VSHall/rank\nwait 0.5");
+  EXPECT_FALSE(IsShown("VSRanks/Loading"));
+  const Ref<Node> content = FindVisible("RankView/Content");
+  for (int index = 0; index < 4; ++index) {
+    EXPECT_EQ(content->ChildAt(index)->Child("mebg")->IsActive(), index == 1);
+    EXPECT_EQ(content->ChildAt(index)->Child("btnmask")->IsActive(), index > 1);
+  }
+  const float top_ten = content->Size().y;
+  Play("tap Conditions/all\nwait 0.2\nuntil AllTip 0");
+  EXPECT_GT(content->Size().y, 2 * top_ten);
+}
+
+}  // namespace
+}  // namespace tumblo

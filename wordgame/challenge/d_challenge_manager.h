@@ -1,0 +1,37 @@
+// The challenge records of this month and the one before, which it hands to the challenge screen as they arrive.
+#pragma once
+
+#include <string_view>
+
+#include "framework/core/singleton.h"
+#include "protocol/challenge.h"
+
+namespace tumblo {
+
+class DChallengeManager : public Singleton<DChallengeManager> {
+ public:
+  static constexpr int kNotCompleted = -1;
+
+  // Asks until the server answers, and for each month only once at a time.
+  void LoadData(bool thisMonth);
+  void InitData(const DailyChallengeData& data);
+  const Nullable<DailyChallengeData>& GetData(bool thisMonth) const {
+    return thisMonth ? dailyChallengeData : BMonthDailyChallengeData;
+  }
+
+  // These are of this month. The first is null for a day without an entry.
+  OneDailyChallengeData* GetOneDayData(std::string_view day);
+  int GetDayChallengeStar(std::string_view challengeDay);
+  // Takes back a day that was played; `firstPass` when that play was the first to complete it.
+  void RefreshData(const OneDailyChallengeData& changeData, bool firstPass);
+
+ private:
+  void SetLoadingCtrl(bool thisMonth, bool isLoading) { (thisMonth ? TMonthLoading : BMonthLoading) = isLoading; }
+
+  Nullable<DailyChallengeData> BMonthDailyChallengeData;
+  bool BMonthLoading = false;
+  Nullable<DailyChallengeData> dailyChallengeData;
+  bool TMonthLoading = false;
+};
+
+}  // namespace tumblo

@@ -1,0 +1,34 @@
+#include "wordgame/versus/vs_hall_msg_ctrl.h"
+
+#include "wordgame/versus/vs_hall.h"
+
+namespace tumblo {
+
+void VSHallMsgCtrl::RefreshServerData(DataCall dataCall) {
+  if (dataCall) DataBackCalls.push_back(std::move(dataCall));
+  if (std::exchange(isRefreshing, true)) return;
+  Request<VSBaseData>("/against/baseData").Needs(IsComplete).Send({this, &VSHallMsgCtrl::OnBaseData});
+}
+
+void VSHallMsgCtrl::OnBaseData(const Outcome<VSBaseData>& outcome) {
+  isRefreshing = false;
+  if (!outcome.Ok()) return;
+  RefreshBaseData(outcome.data, true);
+  DoCall();
+}
+
+void VSHallMsgCtrl::RefreshBaseData(const VSBaseData& newData, bool refreshVSPlayer) {
+  VSHallData = newData;
+  if (const Ref<VSHall> hall = FindScreen<VSHall>()) hall->SetData(newData, refreshVSPlayer);
+}
+
+void VSHallMsgCtrl::SetVSPlayer(const AgainstUserInfo& vsPlayer) {
+  if (VSHallData) VSHallData->opponentInfo = vsPlayer;
+  if (const Ref<VSHall> hall = FindScreen<VSHall>()) hall->RefreshVSPlayer(vsPlayer);
+}
+
+void VSHallMsgCtrl::DoCall() {
+  for (const DataCall& call : std::exchange(DataBackCalls, {})) call(*VSHallData);
+}
+
+}  // namespace tumblo
