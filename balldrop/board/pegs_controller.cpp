@@ -116,15 +116,21 @@ int PegsController::FillGapsWithCash(int count) {
 }
 
 int PegsController::ConverType(Peg_Type oldType, Peg_Type newType, int count) {
-  for (; count > 0 && !Pegs(oldType).empty(); --count) {
-    Remove(*Pegs(oldType).front());
-    CreatePrefab(newType, emptyPoss.back());
-  }
+  for (; count > 0 && !Pegs(oldType).empty(); --count) ConverOnePeg(*Pegs(oldType).front(), newType);
   return count;
+}
+
+void PegsController::ConverOnePeg(Peg& oldPeg, Peg_Type newType) {
+  Remove(oldPeg);
+  CreatePrefab(newType, emptyPoss.back());
 }
 
 void PegsController::OnPegDestroy(Peg& peg) {
   Remove(peg);
+  CheckEmptyPercent();
+}
+
+void PegsController::CheckEmptyPercent() {
   RefillOldestGaps(static_cast<int>(emptyPoss.size()) - EMPTY_TO_THIS_CREATE);
 }
 

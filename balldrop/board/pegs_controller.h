@@ -45,7 +45,9 @@ class PegsController : public Component {
   // Both return how many are still to be made.
   int FillGapsWithCash(int count);
   int ConverType(Peg_Type oldType, Peg_Type newType, int count);
+  void ConverOnePeg(Peg& oldPeg, Peg_Type newType);
   void OnPegDestroy(Peg& peg);
+  void CheckEmptyPercent();
 
   std::vector<Ref<Node>> pegParents;
   int PEGCounts = 0;

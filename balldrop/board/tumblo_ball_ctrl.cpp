@@ -16,6 +16,8 @@ constexpr float DROP_MIX_X = -500;
 constexpr float DROP_MAX_X = 500;
 constexpr float AUTO_DROP_ONE_Time = 1.5f;
 
+float DirectionRestriction(float x) { return std::clamp(x, DROP_MIX_X, DROP_MAX_X); }
+
 }  // namespace
 
 TEMPLATE_COMPONENT(TumbloBallCtrl);
@@ -29,7 +31,7 @@ void TumbloBallCtrl::ClickDrop() {
   TumbloAssetsCtrl& wallet = TumbloAssetsCtrl::Instance();
   if (wallet.GetAssets(TumbloConfig::COMMON_REWARD_Ball) <= 0) return DropNotEnoughBall();
   wallet.AssetsChanges(TumbloConfig::COMMON_REWARD_Ball, 1, false);
-  InitDropBall(std::clamp(Input::PointerPosition().x, DROP_MIX_X, DROP_MAX_X), 0, false);
+  InitDropBall(DirectionRestriction(Input::PointerPosition().x), 0, false);
 }
 
 void TumbloBallCtrl::InitDropBall(float x, float y, bool autoDrop) {

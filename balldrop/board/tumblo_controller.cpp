@@ -176,6 +176,13 @@ void TumbloController::ReplaceBallSkin() {
   TumbloConfig::BALL_SKIN_NAME_NOW = TumbloConfig::BALL_SKIN_NAME;
 }
 
+void TumbloController::GetallCofig(const Node& object) {
+  counters_.emplace_back().Follow(object.Child<Text>("ballnumber"), TumbloConfig::COMMON_REWARD_Ball);
+  counters_.emplace_back().Follow(object.Child<Text>("toolnumber"), TumbloConfig::COMMON_REWARD_Tools);
+  counters_.emplace_back().Follow(object.Child<Text>("txtglods_number"), TumbloConfig::COMMON_REWARD_Token);
+  counters_.emplace_back().Follow(object.Child<Text>("txtcase_number"), TumbloConfig::COMMON_REWARD_Cash);
+}
+
 void TumbloController::ReplaceGameSkin() {
   TumbloSkinCtrl::Instance->ReplaceBallSkin();
   if (TumbloConfig::THEME_USE_NOW_Index == TumbloConfig::THEME_Index) return;

@@ -1,6 +1,7 @@
 // Runs one board scene: it binds the screens, wires the board's parts together, and keeps the scene's timers.
 #pragma once
 
+#include <list>
 #include <vector>
 
 #include "balldrop/board/board_rewards.h"
@@ -19,6 +20,8 @@ class TumbloController : public Component {
   // Dresses the balls in the chosen skin.
   void ReplaceBallSkin();
   void ReplaceGameSkin();
+  // Makes the four counters below the object follow the wallet.
+  void GetallCofig(const Node& object);
 
  private:
   void OnAwake() override;
@@ -36,6 +39,7 @@ class TumbloController : public Component {
   BoardParts parts_;
   BoardRewards rewards_{parts_};
   std::vector<Ref<Node>> CloseWhenPopShows;
+  std::list<WalletLabel> counters_;
   int MINI_STORE_SHOW_BUY_BALLS_index = 0;
   float COLLISION_REWARD_REPORT_TIME_Now = 0;
 };

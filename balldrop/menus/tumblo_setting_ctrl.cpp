@@ -14,10 +14,13 @@ namespace tumblo {
 void TumbloSettingCtrl::InitUI(Ref<Node> screen) {
   _this = screen;
   screen->OnClick("back", {this, &TumbloSettingCtrl::ClickClose});
-  BindSwitch("Sfx", TumbloConfig::SOUND_ENABLE, TumbloConfig::PRE_SOUND_ENABLE_NAME);
-  BindSwitch("Vib", TumbloConfig::VIBRATE_ENABLE, TumbloConfig::PRE_VIBRATE_ENABLE_NAME);
-  BindLink("Teams", TumbloEventType::Event_Setting_TeamService, GameConfig::TEAM_SERVICE_URL);
-  BindLink("Policy", TumbloEventType::Event_Setting_PrivacyPolicy, GameConfig::PRIVACY_POLICY_URL);
+  SfxOnObj = screen->OnClick("SfxOn", {this, [this] { SetSfx(false); }});
+  SfxOffObj = screen->OnClick("SfxOff", {this, [this] { SetSfx(true); }});
+  VibOnObj = screen->OnClick("VibOn", {this, [this] { SetVibration(false); }});
+  VibOffObj = screen->OnClick("VibOff", {this, [this] { SetVibration(true); }});
+  screen->OnClick("Teams", {this, &TumbloSettingCtrl::ClickTeams});
+  screen->OnClick("Policy", {this, &TumbloSettingCtrl::ClickPolicy});
+  ShowSwitches();
   for (const auto& [row, key] : {std::pair{"Sfx", "Setting_Sound"},
                                  {"Vibration", "Setting_Vibration"},
                                  {"Teams", "Setting_Teams"},
@@ -26,26 +29,33 @@ void TumbloSettingCtrl::InitUI(Ref<Node> screen) {
   }
 }
 
-void TumbloSettingCtrl::BindSwitch(const std::string& name, bool& setting, const char* stored_key) {
-  const auto show = [on = _this->Child(name + "On"), off = _this->Child(name + "Off"), &setting] {
-    on->SetActive(setting);
-    off->SetActive(!setting);
-  };
-  const Action flip = {this, [show, &setting, stored_key] {
-                         setting = !setting;
-                         Prefs::SetInt(stored_key, setting);
-                         show();
-                       }};
-  _this->OnClick(name + "On", flip);
-  _this->OnClick(name + "Off", flip);
-  show();
+void TumbloSettingCtrl::SetSfx(bool open) {
+  TumbloConfig::SOUND_ENABLE = open;
+  Prefs::SetInt(TumbloConfig::PRE_SOUND_ENABLE_NAME, open);
+  ShowSwitches();
 }
 
-void TumbloSettingCtrl::BindLink(const char* name, const char* event, const std::string& address) {
-  _this->OnClick(name, {this, [event, address] {
-                          TumbloEventReport::Instance().UIActionEvent(event);
-                          Browser::Open(address);
-                        }});
+void TumbloSettingCtrl::SetVibration(bool open) {
+  TumbloConfig::VIBRATE_ENABLE = open;
+  Prefs::SetInt(TumbloConfig::PRE_VIBRATE_ENABLE_NAME, open);
+  ShowSwitches();
+}
+
+void TumbloSettingCtrl::ShowSwitches() {
+  SfxOnObj->SetActive(TumbloConfig::SOUND_ENABLE);
+  SfxOffObj->SetActive(!TumbloConfig::SOUND_ENABLE);
+  VibOnObj->SetActive(TumbloConfig::VIBRATE_ENABLE);
+  VibOffObj->SetActive(!TumbloConfig::VIBRATE_ENABLE);
+}
+
+void TumbloSettingCtrl::ClickTeams() {
+  TumbloEventReport::Instance().UIActionEvent(TumbloEventType::Event_Setting_TeamService);
+  Browser::Open(GameConfig::TEAM_SERVICE_URL);
+}
+
+void TumbloSettingCtrl::ClickPolicy() {
+  TumbloEventReport::Instance().UIActionEvent(TumbloEventType::Event_Setting_PrivacyPolicy);
+  Browser::Open(GameConfig::PRIVACY_POLICY_URL);
 }
 
 void TumbloSettingCtrl::ShowSettingUI() {

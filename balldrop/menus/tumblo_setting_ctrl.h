@@ -11,10 +11,18 @@ class TumbloSettingCtrl : public BoardScreen<TumbloSettingCtrl> {
   void ShowSettingUI();
 
  private:
-  // A switch is two buttons, of which the one that names its state is shown.
-  void BindSwitch(const std::string& name, bool& setting, const char* stored_key);
-  void BindLink(const char* name, const char* event, const std::string& address);
+  void SetSfx(bool open);
+  void SetVibration(bool open);
+  void ShowSwitches();
+  void ClickTeams();
+  void ClickPolicy();
   void ClickClose() { Leave(true); }
+
+  // A switch is two buttons, of which the one that names its state is shown.
+  Ref<Node> SfxOnObj;
+  Ref<Node> SfxOffObj;
+  Ref<Node> VibOnObj;
+  Ref<Node> VibOffObj;
 };
 
 }  // namespace tumblo

@@ -23,7 +23,7 @@ void LoadPictureInto(Ref<Image> image, const std::string& url) {
       url, {image, [image](const Sprite& picture) { image->SetSprite(picture); }});
 }
 
-void ShowDailyGift(const Node& object, const ProductData& subscription) {
+void SetVipRewardData(const Node& object, const ProductData& subscription) {
   const ProduceReward gift = RewardOf(subscription);
   object.Child<Text>("ballnumber")->SetNumber(gift.ball);
   object.Child<Text>("tokennumber")->SetText(TumbloConfig::GetTokenFormat(gift.token));

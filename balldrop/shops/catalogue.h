@@ -20,7 +20,7 @@ inline bool IsDiscounted(const ProductData& product) { return product.price < pr
 // The image keeps its size, and its placeholder until the picture has arrived.
 void LoadPictureInto(Ref<Image> image, const std::string& url);
 // Fills "ballnumber", "tokennumber", "cashnumber" and "toolnumber" below the object.
-void ShowDailyGift(const Node& object, const ProductData& subscription);
+void SetVipRewardData(const Node& object, const ProductData& subscription);
 
 void LogSpending(const std::string& occasion, const ProductData& product);
 void LogViewing(const std::string& screen, const ProductData& product);

@@ -81,7 +81,7 @@ void TumbloVipSubCtrl::ShowVipUI(bool showMore) {
 
 void TumbloVipSubCtrl::SetVipAndRenewData(const std::vector<ProductData>& products) {
   if (products.empty()) return;
-  ShowDailyGift(*_this->Child("vipreward"), products.front());
+  SetVipRewardData(*_this->Child("vipreward"), products.front());
   for (const ProductData& product : products) AddPlan(product);
   ClcikRenewItem(0);
 }

@@ -11,7 +11,7 @@ namespace tumblo {
 
 void VipDescribeUI::InitUI(Ref<Node> page, const ProductData& subscription) {
   subscription_ = subscription;
-  ShowDailyGift(*page, subscription);
+  SetVipRewardData(*page, subscription);
   page->OnClick("resume", {this, &VipDescribeUI::ClickResume});
   page->OnClick("vipbuy", {this, &VipDescribeUI::ClickBuy});
   page->OnClick("tipview/privacy", {this, &VipDescribeUI::ClickPolicy});

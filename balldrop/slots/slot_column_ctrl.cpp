@@ -23,7 +23,11 @@ constexpr float kFullBlurSpeed = 2500;
 void SlotColumnCtrl::ColumnInit(int speedGame) {
   SPEED_Moving = speedGame;
   SlotShowings = thisTransform->GetAll<Image>();
-  // The strip ends as it begins, so that the jump back to its top is not seen.
+  InitSlotSprites();
+}
+
+// The strip ends as it begins, so that the jump back to its top is not seen.
+void SlotColumnCtrl::InitSlotSprites() const {
   const int count = static_cast<int>(SlotShowings.size());
   Show(0, design_.first_symbol);
   for (int picture = 1; picture < count - 2; ++picture) Show(picture, kLastSymbol + 1 - picture);

@@ -37,6 +37,7 @@ class SlotColumnCtrl {
   void Step(float seconds);
 
  private:
+  void InitSlotSprites() const;
   void Show(int picture, int symbol) const;
   void MovingConverToResult();
   void Blur(float speed) const;

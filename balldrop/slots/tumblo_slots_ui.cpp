@@ -107,7 +107,7 @@ void TumbloSlotsUI::OnTOOLS() {
   if (!IsReady()) return;
   if (!HoldsFreeProp()) return BtnRefshAction();
   BtnUserTools->Get<Button>()->SetEnabled(false);
-  ShowFor(Tips_Succeed->Child("ToolsNumber"), 1.5f);
+  EfficeGetSucceed("ToolsNumber", "-1");
   TumbloAssetsCtrl::Instance().AssetsChanges(TumbloConfig::COMMON_REWARD_Tools, 1, false);
   StartGame("UseTools");
 }
@@ -166,6 +166,22 @@ void TumbloSlotsUI::EfficeUseTools(const char* name, Vec2 from, Vec2 target) {
   label->SetPosition(from);
   ShowFor(label, 1);
   AnimationManager::New_SlotsMove(label, target, 0.8f);
+}
+
+void TumbloSlotsUI::EfficeGetSucceed(std::string_view name, std::string_view content) {
+  const Ref<Text> label = Tips_Succeed->Child<Text>(name);
+  label->SetText(content);
+  ShowFor(label->Object(), 1.5f);
+}
+
+void TumbloSlotsUI::DOEfficeText(Vec2 target, float time) {
+  const Ref<Image> copy = Tips_Succeed->Child<Image>("Efficeimg");
+  After(0.2f, {copy, [this, copy, target, time] {
+    copy->SetSprite(imgSccore->GetSprite());
+    copy->Object().SetPosition({-69, -527});
+    ShowFor(copy->Object(), 1);
+    AnimationManager::New_SlotsMove(copy->Object(), target, time);
+  }});
 }
 
 void TumbloSlotsUI::DOEffice() {

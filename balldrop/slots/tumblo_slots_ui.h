@@ -25,6 +25,10 @@ class TumbloSlotsUI : public BoardScreen<TumbloSlotsUI> {
   // Cash is given in cents.
   void getCase(std::string_view itemType, int number);
   void getEmptyItem();
+  // Shows one of the labels under the counters for a moment.
+  void EfficeGetSucceed(std::string_view name, std::string_view content);
+  // Flies a copy of the prize's picture to the target.
+  void DOEfficeText(Vec2 target, float time);
 
  private:
   void OnFree();
