@@ -177,11 +177,11 @@ void TumbloSlotsUI::EfficeGetSucceed(std::string_view name, std::string_view con
 void TumbloSlotsUI::DOEfficeText(Vec2 target, float time) {
   const Ref<Image> copy = Tips_Succeed->Child<Image>("Efficeimg");
   After(0.2f, {copy, [this, copy, target, time] {
-    copy->SetSprite(imgSccore->GetSprite());
-    copy->Object().SetPosition({-69, -527});
-    ShowFor(copy->Object(), 1);
-    AnimationManager::New_SlotsMove(copy->Object(), target, time);
-  }});
+                 copy->SetSprite(imgSccore->GetSprite());
+                 copy->Object().SetPosition({-69, -527});
+                 ShowFor(copy->Object(), 1);
+                 AnimationManager::New_SlotsMove(copy->Object(), target, time);
+               }});
 }
 
 void TumbloSlotsUI::DOEffice() {
