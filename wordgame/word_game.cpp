@@ -7,11 +7,14 @@
 #include "framework/text/split.h"
 #include "online/events/log_event_manager.h"
 #include "platform/browser.h"
+#include "wordgame/check_in/check_in.h"
 #include "wordgame/common/routes.h"
 #include "wordgame/common/tip.h"
 #include "wordgame/home/home.h"
 #include "wordgame/player/player_info_manager.h"
 #include "wordgame/player/user_worth_manager.h"
+#include "wordgame/redeem/redemption.h"
+#include "wordgame/tasks/tasks_manager.h"
 #include "wordgame/win/win_show.h"
 #include "wordgame/word_zone.h"
 
@@ -50,6 +53,7 @@ void WordGame::OnLaunch() {
   // This game has a sound switch of its own, which is on at every start.
   SharedConfig::SOUND_ENABLE = true;
   WordZone::WordsDictionary = ReadBonusWords();
+  LoadRedeemOffers();
 }
 
 void WordGame::OnNetworkFound() { LogEventManager::Instance().AddOpenAppEvent(); }
@@ -80,6 +84,8 @@ void WordGame::Enter() {
   FindScreen<Home>()->InitLoginData();
   FindScreen<Home>()->RegistRefreshPlayerInfo();
   LogEventManager::Instance().UIShowEvent(LogEventType::ShowHome, WordZone::PassLevel + 1);
+  TasksManager::Instance().GetServerNowTasks();
+  if (start_data_.checkInData) CheckIn::ShowIfDue(*start_data_.checkInData);
 }
 
 void WordGame::ShowUpdatePrompt(std::string_view message, std::string_view link, bool can_close) {

@@ -8,6 +8,7 @@
 #include "engine/core/callback.h"
 #include "framework/config/play_zone.h"
 #include "protocol/levels.h"
+#include "protocol/redeem.h"
 
 namespace tumblo {
 
@@ -40,6 +41,9 @@ struct WordZone : PlayZone {
   static inline std::vector<std::string> WordsDictionary;
 
   static inline IdentityGender UserGender = IdentityGender::unkown;
+  // What cash and tokens can be redeemed for.
+  static inline Nullable<tumblo::paypalData> paypalData;
+  static inline AmazonExchanges amazonExchanges;
   // The tokens that a video pays.
   static inline int AdFreeTokenWorth = 0;
   // Whether the rating prompt may still open by itself.

@@ -81,6 +81,12 @@ Ref<T> FindScreen() {
 }
 
 template <class T>
+bool IsScreenShowing() {
+  const Ref<T> screen = FindScreen<T>();
+  return screen && screen->IsShowing();
+}
+
+template <class T>
 void DestroyScreen() {
   UIService::Instance().Distroy<T>(ScreenName<T>());
 }

@@ -92,6 +92,7 @@ GameContent LoadGameContent(const std::string& base_url) {
           .rating_after_hours = players.rating_after_hours,
           .ball_drop = ReadContent<BallDropContent>("ball_drop", base_url),
           .word_game = ReadContent<WordGameContent>("word_game", base_url),
+          .word_progress = ReadContent<WordProgressContent>("word_progress", base_url),
           .catalogue = OnTheWire(ReadContent<CatalogueFile>("catalogue", base_url)),
           .redeem = ReadContent<TumbloRedeemData>("redeem", base_url),
           .promotion = ReadContent<DiversionData>("promotion", base_url)};

@@ -7,8 +7,10 @@
 
 #include "protocol/base_data.h"
 #include "protocol/game_message.h"
+#include "protocol/grades.h"
 #include "protocol/promotion.h"
 #include "protocol/redeem.h"
+#include "protocol/tasks.h"
 
 namespace tumblo::server {
 
@@ -63,6 +65,15 @@ struct WordGameContent {
   FIELD(WholeTheme, packs);
 };
 
+struct WordProgressContent {
+  RECORD;
+  // Those of one type are on offer one after the other.
+  FIELD(std::vector<TaskData>, daily_tasks);
+  FIELD(std::vector<TaskData>, lasting_tasks);
+  FIELD(std::vector<OneDayData>, check_in_rewards);  // from the first day of the cycle; with none there is no check-in
+  FIELD(std::vector<OneGradeData>, grades);          // from the lowest
+};
+
 struct GameContent {
   BaseData start;  // what is the same for every player: the configuration, the ad placements and the switches
   StartingWallet starting_wallet;
@@ -70,6 +81,7 @@ struct GameContent {
   int rating_after_hours = 0;       // how long a player is left alone before being asked for a rating
   BallDropContent ball_drop;
   WordGameContent word_game;
+  WordProgressContent word_progress;
   ProduceConfigurations catalogue;
   TumbloRedeemData redeem;
   DiversionData promotion;

@@ -22,6 +22,11 @@ void AddFeatures(Api& api) {
   AddWordRewards(api);
   AddLevels(api);
   AddDictionary(api);
+  AddTasks(api);
+  AddGrades(api);
+  AddLeaderboards(api);
+  AddProfile(api);
+  AddCheckIn(api);
   AddChallenge(api);
   AddVersus(api);
 }

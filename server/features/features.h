@@ -25,6 +25,11 @@ void AddBallRewards(Api& api);
 void AddWordRewards(Api& api);
 void AddLevels(Api& api);
 void AddDictionary(Api& api);
+void AddTasks(Api& api);
+void AddGrades(Api& api);
+void AddLeaderboards(Api& api);
+void AddProfile(Api& api);
+void AddCheckIn(Api& api);
 void AddChallenge(Api& api);
 void AddVersus(Api& api);
 

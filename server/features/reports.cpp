@@ -3,6 +3,7 @@
 #include "server/core/api.h"
 #include "server/core/game_content.h"
 #include "server/features/features.h"
+#include "server/words/tasks.h"
 
 namespace tumblo::server {
 namespace {
@@ -15,6 +16,7 @@ Nothing ReportEvents(Call& call, const EventBody& body) {
   for (const ZorvelEvent& event : body.events) {
     call.db.Run("INSERT INTO events (uid, happened_at, type, name) VALUES (?, ?, ?, ?)", call.player.uid,
                 event.userTimestamp, event.eventType, event.name);
+    CountEventForTasks(call, event.eventType);
   }
   call.db.Run("DELETE FROM events WHERE id <= (SELECT max(id) FROM events) - ?", kEventsKept);
   return {};

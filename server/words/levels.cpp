@@ -7,6 +7,7 @@
 
 #include "server/core/game_content.h"
 #include "server/features/features.h"
+#include "server/words/tasks.h"
 #include "server/words/word_files.h"
 #include "server/words/word_rewards.h"
 
@@ -113,6 +114,7 @@ LevelsData ListLevels(Call& call, const LevelBody& body) {
 
 LevelReportBackData ReportLevel(Call& call, const LevelReportBody& body) {
   MarkPassed(call, body.level);
+  CountLevelForTasks(call);
   return {.glevels = Progress(call), .userBaseInfo = call.DescribePlayer()};
 }
 

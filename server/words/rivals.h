@@ -14,6 +14,8 @@ struct Rival {
   FIELD(std::string, name);
   FIELD(std::string, avatar);
   FIELD(int, versus_score);
+  FIELD(int, tokens);
+  FIELD(int, tokens_a_day);  // on average
 };
 
 // As assets/Server/rivals.json has them.

@@ -14,10 +14,12 @@ class WordTest : public AppTest {
  protected:
   WordTest() : AppTest({.game = GameKind::Words}) {}
 
-  // Runs to the home screen of a player who has passed that many levels, with videos loaded.
+  // Runs to the home screen of a player who has passed that many levels, with videos loaded and no check-in due.
   void EnterAfter(int levels_passed) {
-    app.Server().EditContent(
-        [=](server::GameContent& content) { content.word_game.levels_passed_at_start = levels_passed; });
+    app.Server().EditContent([=](server::GameContent& content) {
+      content.word_game.levels_passed_at_start = levels_passed;
+      content.word_progress.check_in_rewards.clear();
+    });
     Play("until Home/GoGame");
     ASSERT_TRUE(RunUntil(HasRewardVideo));
   }

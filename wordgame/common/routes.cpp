@@ -48,6 +48,12 @@ void ReturnHome() {
   bar->ChangeNavigation(Navigation::NavigationState::HOME);
 }
 
+void ShowAgain(std::initializer_list<const char*> screens) {
+  for (const char* name : screens) {
+    if (const Ref<Screen> screen = UIService::Instance().Get<Screen>(name)) screen->Show(true);
+  }
+}
+
 void LeaveHome() {
   HideScreen<Navigation>();
   HideScreen<Home>();

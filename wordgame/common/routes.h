@@ -13,5 +13,7 @@ void StartLevel(int level, Ref<Screen> from, Action starting = {});
 void ReturnHome();
 // Hides those two, for a screen that takes their place.
 void LeaveHome();
+// Brings screens back by their names, in that order, as they were left.
+void ShowAgain(std::initializer_list<const char*> screens);
 
 }  // namespace tumblo

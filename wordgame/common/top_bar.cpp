@@ -5,11 +5,13 @@
 #include "wordgame/common/notch.h"
 #include "wordgame/offers/watch_ad_golds.h"
 #include "wordgame/player/player_info_manager.h"
+#include "wordgame/redeem/dimand_cash.h"
 #include "wordgame/rewards/add_text_number.h"
 
 namespace tumblo {
 
 void TopBar::Bind(Ref<Node> top, const char* cash_event, const char* token_event, Action click_cash) {
+  if (!click_cash) click_cash = [] { DimandCash::ShowDimandCash(); };
   diamonds = top->Child<Text>("Diamond/diamonds");
   golds = top->Child<Text>("Gold/golds");
   top->OnClick("Diamond", {this, [cash_event, click_cash] {

@@ -8,17 +8,25 @@
 #include "platform/browser.h"
 #include "wordgame/challenge/daily_challenge.h"
 #include "wordgame/common/routes.h"
+#include "wordgame/grades/up_grade.h"
 #include "wordgame/player/player_info_manager.h"
+#include "wordgame/ranking/rank.h"
+#include "wordgame/redeem/dimand_cash.h"
 #include "wordgame/settings/setting.h"
 #include "wordgame/versus/vs_hall.h"
 #include "wordgame/versus/vs_hall_msg_ctrl.h"
 #include "wordgame/word_zone.h"
 
 namespace tumblo {
+namespace {
+
+void ClickDiamond() { DimandCash::ShowHome = DimandCash::ShowDimandCash(); }
+
+}  // namespace
 
 void Home::OnCreate() {
   layer = Layer::ChessScene;
-  top_bar_.Bind(Child("Top"), LogEventType::Home_Click_Diamond, LogEventType::Home_Click_Token);
+  top_bar_.Bind(Child("Top"), LogEventType::Home_Click_Diamond, LogEventType::Home_Click_Token, &ClickDiamond);
   OnClick("Top/opensetting", {this, &Home::OpenSetting});
   OnClick("Middle/GoGame", {this, &Home::GoStartGame});
   OnClick("Middle/DailyChallenge", {this, &Home::OpenDailyChallenge});
@@ -104,11 +112,20 @@ void Home::OpenVS() {
 void Home::OpenRank() {
   LogEventManager::Instance().UIActionEvent(LogEventType::Home_Click_Rank);
   LogEventManager::Instance().UIShowEvent(LogEventType::ShowRank);
+  ShowScreen<Rank>();
+  LeaveHome();
 }
 
-void Home::OpenUpGrade() { CanUpGradeTip(false); }
+void Home::OpenUpGrade() {
+  CanUpGradeTip(false);
+  ShowScreen<UpGrade>()->RefreshProcess(true);
+  LeaveHome();
+}
 
-void Home::ClickDollar() { LogEventManager::Instance().UIActionEvent(LogEventType::Home_Click_Dollar); }
+void Home::ClickDollar() {
+  LogEventManager::Instance().UIActionEvent(LogEventType::Home_Click_Dollar);
+  ClickDiamond();
+}
 
 void Home::SetAppData() {
   const Nullable<DiversionData>& data = DiversionAppCtrl::Instance().GetData();

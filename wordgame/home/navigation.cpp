@@ -7,6 +7,9 @@
 #include "wordgame/home/home.h"
 #include "wordgame/packs/theme.h"
 #include "wordgame/player/player_info_manager.h"
+#include "wordgame/profile/profile.h"
+#include "wordgame/tasks/daily_task.h"
+#include "wordgame/tasks/tasks_manager.h"
 
 namespace tumblo {
 namespace {
@@ -74,10 +77,20 @@ bool Navigation::OpenTab(NavigationState state) {
       ShowScreen<Theme>()->SetData(Theme::From::TabBar);
       return true;
     case State::TASK:
+      return OpenTasks();
     case State::PROFILE:
-      break;
+      ShowScreen<Profile>();
+      return true;
   }
   return false;
+}
+
+bool Navigation::OpenTasks() {
+  TasksManager& tasks = TasksManager::Instance();
+  tasks.GetServerNowTasks();
+  if (!tasks.GetAllTasks()) return false;
+  ShowScreen<DailyTask>()->SetData(*tasks.GetAllTasks(), false, std::exchange(FirstGoTaskUI, false));
+  return true;
 }
 
 void Navigation::CheckOff(NavigationState state) {

@@ -20,9 +20,11 @@ class Navigation : public UIService::UI {
   void OnCreate() override;
   // False when that tab's screen cannot be shown yet.
   bool OpenTab(NavigationState state);
+  bool OpenTasks();
   void CheckOff(NavigationState state);
 
   NavigationState navigationState = NavigationState::HOME;
+  bool FirstGoTaskUI = true;
 };
 
 }  // namespace tumblo

@@ -2,6 +2,7 @@
 
 #include "online/ads/rewrad_video_ads_manager.h"
 #include "online/events/log_event_manager.h"
+#include "wordgame/tasks/tasks_manager.h"
 
 namespace tumblo {
 
@@ -18,7 +19,10 @@ bool ShowRewardVideo(Action watched) {
 }
 
 void AdsReport(const char* eventType, const std::string& adsId) {
-  LogEventManager::Instance().SeeAdsEvent(eventType, adsId, {}, false);
+  const auto count = [](const Outcome<>& reply) {
+    if (reply.text.find("Success") != std::string::npos) TasksManager::Instance().RefreshData(TaskTypes::ad, 1);
+  };
+  LogEventManager::Instance().SeeAdsEvent(eventType, adsId, count, false);
 }
 
 }  // namespace tumblo

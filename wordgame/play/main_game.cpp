@@ -16,6 +16,7 @@
 #include "wordgame/offers/watch_ad_golds.h"
 #include "wordgame/packs/theme.h"
 #include "wordgame/player/player_info_manager.h"
+#include "wordgame/redeem/dimand_cash.h"
 #include "wordgame/settings/setting.h"
 
 namespace tumblo {
@@ -321,7 +322,10 @@ void MainGame::ClickGold() {
   WatchAdGolds::ShowExchange(golds);
 }
 
-void MainGame::ClickDiamond() { Events().UIActionEvent(LogEventType::Game_Click_Dollor); }
+void MainGame::ClickDiamond() {
+  Events().UIActionEvent(LogEventType::Game_Click_Dollor);
+  DimandCash::ShowDimandCash();
+}
 
 void MainGame::OpenSetting() {
   Events().UIActionEvent(LogEventType::Game_Click_Setting);

@@ -9,6 +9,7 @@
 #include "wordgame/packs/theme.h"
 #include "wordgame/play/main_game.h"
 #include "wordgame/player/player_info_manager.h"
+#include "wordgame/tasks/tasks_manager.h"
 #include "wordgame/win/win_show.h"
 
 namespace tumblo {
@@ -24,6 +25,7 @@ void SetPassLevel(int level) {
 void OnLevelReported(const Outcome<LevelReportBackData>& outcome) {
   if (!outcome.Ok()) return;
   if (!outcome.data.glevels.empty()) SetPassLevel(outcome.data.glevels.front().userLevel);
+  TasksManager::Instance().RefreshData(TaskTypes::level, 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "online/clock/server_now_time.h"
 #include "online/events/log_event_manager.h"
+#include "wordgame/grades/can_up_grade.h"
+#include "wordgame/grades/up_grade.h"
 #include "wordgame/word_zone.h"
 
 namespace tumblo {
@@ -49,8 +51,11 @@ void PlayerInfoManager::SetUserGrende() {
 void PlayerInfoManager::CheckCanUpGrende() {
   const int reached = playerInfo.identity.level;
   if (WordZone::UserGender == IdentityGender::unkown || playerInfo.obtainedIdentity.level >= reached) return;
+  if (const Ref<UpGrade> grades = FindScreen<UpGrade>(); grades && grades->ISUping()) return;
   LogEventManager::Instance().AddGenderUp(reached);
   LogEventManager::Instance().UIShowEvent(LogEventType::ShowCanUpGender, reached);
+  const Ref<CanUpGrade> prompt = FindScreen<CanUpGrade>();
+  (prompt ? prompt : ShowScreen<CanUpGrade>())->UpData(playerInfo);
 }
 
 void PlayerInfoManager::RewardReport(const DoCheckInReward& checkInReward, bool add) {

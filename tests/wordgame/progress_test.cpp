@@ -1,0 +1,211 @@
+#include "engine/scene/template.h"
+#include "protocol/profile.h"
+#include "tests/support/word_moves.h"
+#include "tests/support/word_test.h"
+#include "wordgame/check_in/check_in.h"
+#include "wordgame/common/progress_share.h"
+#include "wordgame/common/routes.h"
+#include "wordgame/prizes/card_btn.h"
+#include "wordgame/prizes/turn_table.h"
+#include "wordgame/ranking/rank.h"
+#include "wordgame/redeem/exchange.h"
+
+namespace tumblo {
+namespace {
+
+using server::GameContent;
+using server::Response;
+
+class ProgressTest : public WordTest {
+ protected:
+  void WinLevel() {
+    Play("tap Home/GoGame\nwait 2");
+    for (const std::string& word : Answers()) Swipe(*this, word);
+  }
+
+  void StartWith(int tokens, int cents) {
+    app.Server().EditContent([=](GameContent& content) { content.starting_wallet = {tokens, cents}; });
+    EnterAfter(0);
+  }
+
+  void Acknowledge(const std::string& message) {
+    Play("until CurrencyTip/okbtn\nwait 0.5");
+    EXPECT_EQ(TextOf("CommonTip"), message);
+    Play("tap okbtn");
+  }
+};
+
+TEST(ProgressRules, ABarIsDefinedForAnyNumbers) {
+  EXPECT_EQ(ProgressShare(0, 0), 1);
+  EXPECT_EQ(ProgressShare(1, 4), 0.25f);
+  EXPECT_EQ(ProgressShare(9, 4), 1);
+}
+
+TEST(ProgressRules, TheCheckInRewardGoesRoundItsCycle) {
+  CheckInData data{.checkInRewardRules = std::vector<OneDayData>(8), .milestoneEnd = 7, .milestoneStart = 1};
+  for (const auto& [days, entry] : {std::pair{0, 1}, {6, 7}, {7, 1}, {13, 7}}) {
+    data.continueCheckInDays = days;
+    EXPECT_EQ(NextCheckInReward(data), &data.checkInRewardRules[entry]);
+  }
+  data.checkInRewardRules.pop_back();
+  EXPECT_EQ(NextCheckInReward(data), nullptr);
+  data.milestoneEnd = 0;
+  EXPECT_EQ(NextCheckInReward(data), nullptr);
+}
+
+TEST_F(ProgressTest, ATaskIsCompletedByPlayAnnouncedAndClaimedOnce) {
+  app.Server().EditContent([](GameContent& content) { content.word_progress.daily_tasks.at(0).targetNum = 1; });
+  EnterAfter(1);
+  WinLevel();
+  Play("until CompleteTask/Bg\nwait 0.6\nexpect CompleteTask/describe Complete 1 Level");
+  Picture("words_task_notice");
+  Play("tap CompleteTask/Bg\nwait 0.5");
+  Picture("words_task_done");
+  const int before = Held(GameCurrencyType::Gold);
+  Play(fmt::format("tap rewardbtn\nwait 3\nexpect DailyTask/golds {}", before + 100));
+  EXPECT_EQ(PlayerInfoManager::Instance().GetPlayer().token, before + 100);
+  EXPECT_FALSE(IsShown("rewardbtn"));
+  Play("tap DailyTask/back\ntap WinShow/Gold");
+}
+
+TEST_F(ProgressTest, VideosCountAndTheTabIsMarkedUntilItIsOpened) {
+  app.Server().EditContent([](GameContent& content) { content.word_progress.daily_tasks.at(1).targetNum = 1; });
+  EnterAfter(0);
+  Play("tap taskOn\nwait 0.5\ntap DailyTask/back");
+  ASSERT_TRUE(ShowRewardVideo({}));
+  WatchVideo(app);
+  Play("until CompleteTask/Bg\nwait 0.5\nexpect CompleteTask/describe Watch 1 Ad\nwait 4.6");
+  EXPECT_FALSE(IsShown("CompleteTask"));
+  EXPECT_TRUE(IsShown("taskComplete"));
+  Play("tap taskOn\nwait 0.5\ntap rewardbtn\nwait 3\nexpect DailyTask/diamonds 0.15");
+  EXPECT_FALSE(IsShown("taskComplete"));
+
+  // The day ends while the screen is open.
+  Play("skip 43200\nfocus off\nfocus on\nwait 3");
+  EXPECT_FALSE(IsShown("claimed"));
+  EXPECT_TRUE(TextOf("DayDown").starts_with("23:5"));
+}
+
+TEST_F(ProgressTest, AGradeIsReachedCelebratedAndListed) {
+  EnterAfter(1);
+  traffic.Answer("/account/modify", {Response::Status(503)});
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Play("tap Home/upgrade\nwait 0.5\ntap man\nwait 0.5\ntap btn_ok\nwait 1\ntap UpGrade/close");
+  }
+  EXPECT_TRUE(LastBody<EditProfileBody>("/account/modify").name.IsNull());
+
+  const MapReward reward = WordZone::MapConfigs.at(2).reward;
+  PlayerInfoManager::Instance().RewardReport(reward, 0, 0, 200);
+  Play("until Upbtn\nwait 0.5\nexpect nowname Schoolboy\nexpect toname Paperboy");
+  Picture("words_grade_prompt");
+  Play("tap Upbtn\nwait 2.2");
+  EXPECT_FALSE(IsShown("nextlevel"));
+  Play("wait 2.3");
+  Picture("words_grade_celebration");
+  Play("tap nextlevel\nuntil gradleProBtn\nexpect gradeshow Paperboy → Graduate\nexpect nowshow 200/400");
+  EXPECT_FALSE(IsShown("CanUpGrade"));
+
+  Play("tap gradleProBtn\nwait 0.5\ndrag -304 440 -304 440");
+  EXPECT_EQ(TextOf("destext"), "Congratulations on completing the title of schoolboy, continue to get more titles");
+  Picture("words_all_grades");
+  Play("drag 304 30 304 30");
+  EXPECT_TRUE(TextOf("destext").starts_with("Sorry"));
+  Play("wait 3.1");
+  EXPECT_FALSE(IsShown("GradeDescribe"));
+}
+
+TEST_F(ProgressTest, ABoardIsKeptUntilTheScreenCloses) {
+  EnterAfter(0);
+  traffic.Answer("/account/dailyboard", {Response::Status(503)});
+  Play("tap Home/rank\nwait 0.5\ntap Today\nwait 0.5");
+  EXPECT_TRUE(IsShown("Rank/Loading"));
+  Play("tap Overall\nwait 0.3\nexpect MeView/maxlevel 500\ntap Today\nwait 0.5\nexpect MeView/maxlevel 0");
+  EXPECT_EQ(traffic.Count("/account/leaderboard"), 1);
+  Play("tap Rank/Close\ntap Home/rank\nwait 0.5\ntap Rank/Close");
+  EXPECT_EQ(traffic.Count("/account/dailyboard"), 3);
+
+  ShowScreen<PreRank>()->SetData({.selfRank = 2, .selfToken = 7, .userRankList = {{.name = "Ada", .token = 12345678}}});
+  Play("wait 0.5\nexpect RankItem/username Ada");
+  EXPECT_TRUE(IsShown("PreRank/MeView/2"));
+  EXPECT_EQ(TextOf("PreRank/MeView/userrank"), "");
+  Picture("words_single_board");
+  Play("tap PreRank/Close\ntap Home/cash");
+}
+
+TEST_F(ProgressTest, ACashOutGoesToItsProcessingPage) {
+  StartWith(500, 12345);
+  Play("tap Home/Diamond\nwait 0.5\nexpect mediamond 123.45");
+  EXPECT_EQ(FindVisible("unit")->Position(), Vec2(-200, 57));
+  Picture("words_balance_enough");
+  Play("tap cashout\ntap Submit");
+  Acknowledge("Please fill in the correct email!");
+  Play("tap EmailField\ntype ada@mail.com\nwait 0.3");
+  Picture("words_cash_out");
+
+  traffic.Answer("/redeem/withdrawal", {Response::Enciphered(R"({"code":1,"message":"Closed"})")});
+  Play("tap Submit");
+  Acknowledge("Cash failed:\nClosed");
+  EXPECT_TRUE(IsShown("SubmitMask"));
+  Play("tap CashOut/Back\ntap cashout\ntap Submit");
+  Acknowledge("Cash success");
+  Picture("words_cash_out_processing");
+  Play("tap CashingBack\nexpect mediamond 23.45\nexpect Home/diamonds 23.45");
+  EXPECT_TRUE(IsShown("noenoughmask"));
+}
+
+TEST_F(ProgressTest, AGiftCardCostsItsTokens) {
+  StartWith(600'000, 0);
+  LeaveHome();
+  Exchange::FromUI = Exchange::From::Home;
+  ShowScreen<Exchange>()->InitData(WordZone::amazonExchanges);
+  Play("wait 0.3");
+  Picture("words_gift_cards");
+  EXPECT_FALSE(IsShown("card7"));
+  Play("tap card2\nwait 0.5\ntap GetMore\ntap card1\nwait 0.5\ntap emailinput\ntype ada@mail.com");
+  Picture("words_gift_card_order");
+  Play("tap Submit");
+  Acknowledge("Exchange success");
+  Picture("words_gift_card_processing");
+  Play("tap exchangeback\ntap Exchange/back\nexpect Home/golds 100000");
+}
+
+TEST_F(ProgressTest, ThePrizeWheelOnlyTurnsClockwiseAndStopsOnItsResult) {
+  EnterAfter(0);
+  const Ref<TurnTable> wheel =
+      Template::Load("WordGame/prize_wheel").Instantiate(FindVisible("Home/Middle"))->Get<TurnTable>();
+  for (int spin = 0; spin < 4; ++spin) {
+    Play("tap StartBtn\nwait 1");
+    const int result = wheel->RollID();
+    Play("tap StartBtn");
+    ASSERT_TRUE(RunUntil([&, last = wheel->GetTempAngle()]() mutable {
+      const float step = std::remainder(wheel->GetTempAngle() - std::exchange(last, wheel->GetTempAngle()), 360.f);
+      EXPECT_TRUE(step >= 0 && step < 17) << step;
+      return !wheel->IsSpinning();
+    }));
+    EXPECT_EQ(wheel->RollID(), result);
+    EXPECT_NEAR(wheel->GetTempAngle(), TurnTable::END_PosZ[result], 1.01);
+  }
+  Picture("words_prize_wheel");
+}
+
+TEST_F(ProgressTest, ACardIsPlayedByASecondTapOrADragUpwards) {
+  EnterAfter(0);
+  std::string heard;
+  for (const int x : {-200, 200}) {
+    const Ref<Node> node = Template::Load("WordGame/card").Instantiate(FindVisible("Home/Middle"));
+    node->SetX(x);
+    const auto note = [&, name = x < 0 ? "A " : "B "](const char* what) {
+      return Callback<CardBtn&>(node, [&heard, name, what](CardBtn&) { heard += std::string(what) + name; });
+    };
+    node->Get<CardBtn>()->OneClick = note("select");
+    node->Get<CardBtn>()->TwoClick = note("drop");
+    node->Get<CardBtn>()->Click = note("play");
+  }
+  Play("drag -200 0 -200 -100\ndrag -200 0 -200 300\ndrag -200 0 -200 10\ndrag 200 0 200 0");
+  Picture("words_cards");
+  Play("drag 200 0 200 0");
+  EXPECT_EQ(heard, "playA selectA dropA selectB dropB playB ");
+}
+
+}  // namespace
+}  // namespace tumblo

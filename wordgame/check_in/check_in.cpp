@@ -1,0 +1,116 @@
+#include "wordgame/check_in/check_in.h"
+
+#include <array>
+
+#include "engine/motion/animation.h"
+#include "engine/motion/tween.h"
+#include "engine/ui/button.h"
+#include "framework/core/looper.h"
+#include "framework/sound/sound_manager.h"
+#include "online/clock/server_now_time.h"
+#include "online/events/log_event_manager.h"
+#include "online/http/request.h"
+#include "wordgame/common/notch.h"
+#include "wordgame/home/home.h"
+#include "wordgame/player/player_info_manager.h"
+#include "wordgame/rewards/fly_gold.h"
+
+namespace tumblo {
+namespace {
+
+struct Gift {
+  const char* box;
+  const char* hat;
+};
+constexpr std::array<Gift, 3> kGifts = {{{"Yellow", "yellowhat"}, {"Red", "redhat"}, {"Violet", "violethat"}}};
+
+constexpr Vec2 openVec{0, 20};
+constexpr float kOpenScale = 1.2f;
+constexpr float kStepSeconds = 0.4f;
+
+}  // namespace
+
+const OneDayData* NextCheckInReward(const CheckInData& data) {
+  const std::int64_t length = std::int64_t{data.milestoneEnd} - data.milestoneStart + 1;
+  if (length <= 0) return nullptr;
+  const std::int64_t day = data.continueCheckInDays % length + 1;
+  return day >= 0 && day < std::ssize(data.checkInRewardRules) ? &data.checkInRewardRules[day] : nullptr;
+}
+
+void CheckIn::ShowIfDue(const CheckInData& data) {
+  Looper::Log("lastCheckInDay:{} today:{}", data.lastCheckInDay, data.today);
+  const OneDayData* reward = NextCheckInReward(data);
+  if (!reward || data.lastCheckInDay == data.today) return;
+  const Ref<CheckIn> screen = ShowScreen<CheckIn>();
+  screen->rewardNumber = reward->number;
+  if (CurrencyOf(reward->unit) == GameCurrencyType::Cash) screen->currency_ = GameCurrencyType::Cash;
+}
+
+void CheckIn::OnCreate() {
+  layer = Layer::ChessPopLayer;
+  MoveBelowNotch(Child("Top"));
+  Child<Text>("Daily/tip")->SetText("Pick your daily gift");
+  OnClick("Daily/Collect", {this, &CheckIn::DoCollectAnimation});
+  for (const Gift& gift : kGifts) {
+    const Ref<Node> box = Child(gift.box), hat = Child(gift.hat);
+    OnClick(gift.box, {this, [=, this] { DoSharkAnimation(box, hat); }});
+    hat->Get<Animation>()->completed.Add({this, &CheckIn::ShowReward});
+  }
+  LogEventManager::Instance().UIShowEvent(LogEventType::ShowCheckIn);
+}
+
+void CheckIn::DoSharkAnimation(Ref<Node> gift, Ref<Node> hat) {
+  if (std::exchange(hasCheck, true)) return;
+  SoundManager::inst().PlaySound("com", "BtnClick");
+  for (const Gift& other : kGifts) Child(other.box)->SetActive(Child(other.box) == gift);
+  gift->Get<Animation>()->Restart();
+  const Action open{hat, [hat] { hat->Get<Animation>()->Restart(); }};
+  const Action swell{gift, [gift, open] { Tween::Scale(gift, kOpenScale, kStepSeconds).OnComplete(open); }};
+  Tween::Move(gift, openVec, kStepSeconds).OnComplete(swell);
+}
+
+void CheckIn::ShowReward() {
+  const bool cash = currency_ == GameCurrencyType::Cash;
+  Child("light")->SetActive(true);
+  Child("Collect")->SetActive(true);
+  Child<Text>("Daily/tip")->SetText("CONGRATULATIONS");
+  Child<Text>("checkreward")->SetText("+" + AmountText(currency_, rewardNumber));
+  Child("rewardcash")->SetActive(cash);
+  Child("rewardgold")->SetActive(!cash);
+}
+
+void CheckIn::DoCollectAnimation() {
+  DoCheckIn();
+  Child<Button>("Collect")->SetEnabled(false);
+  // Read now: the server may have paid before the count begins, and the reward would be counted on top of itself.
+  StartRoutine(this, Collect(PlayerInfoManager::Instance().GetGameCurrency(currency_)));
+}
+
+Routine CheckIn::Collect(int held_before) {
+  const bool cash = currency_ == GameCurrencyType::Cash;
+  FlyGold::Stream(FlyTypeOf(currency_), Child("flyStart"), Child(cash ? "Top/diamondFly" : "Top/goldFly"));
+
+  co_await Seconds(FlyGold::kFlySeconds);
+  const Ref<Home> home = FindScreen<Home>();
+  const int held_after = held_before + rewardNumber;
+  cash ? home->DoDiamondAni(held_before, held_after) : home->DoGoldAni(held_before, held_after);
+
+  co_await Seconds(1);
+  HideScreen<CheckIn>();
+  // The last coins are still its children, and have to get back to their pool.
+  co_await Seconds(FlyGold::kFlySeconds);
+  DestroyScreen<CheckIn>();
+}
+
+void CheckIn::DoCheckIn() {
+  LogEventManager::Instance().UIActionEvent(LogEventType::ShowCheckIn, ServerNowTime::Instance().GetToday());
+  // It has no owner, so that a reply which outlasts the pop-up still gets its reward.
+  Request<DoCheckInBackData>("/account/doCheckIn", CheckInBody{.missCheckIn = false})
+      .Send([](const Outcome<DoCheckInBackData>& outcome) {
+        if (!outcome.Ok() || !outcome.data.reward) return;
+        PlayerInfoManager::Instance().RewardReport(*outcome.data.reward, true);
+        LogEventManager::Instance().UserCheckInEvent();
+      });
+}
+
+}  // namespace tumblo

@@ -1,0 +1,31 @@
+// The player's tasks: fetches the list, counts play towards it, and announces what can be claimed.
+#pragma once
+
+#include "framework/core/singleton.h"
+#include "online/http/request.h"
+#include "wordgame/tasks/task_ctrl.h"
+
+namespace tumblo {
+
+class TasksManager : public Singleton<TasksManager> {
+ public:
+  static constexpr char COMMON_TASK[] = "common_task";
+
+  // Asks until the server answers; nothing happens while it is being asked.
+  void GetServerNowTasks();
+  // By one of TaskTypes. What is counted before the first list is left to the server.
+  void RefreshData(const std::string& taskType, int changeCount);
+  const Nullable<AllTaskDatas>& GetAllTasks() const { return allTasks; }
+
+ private:
+  void OnCreate() override;
+  void InitData(const Outcome<AllTaskDatas>& outcome);
+  void OnTaskComplete(bool isServerData, const TaskData& task);
+
+  bool loading_ = false;
+  Nullable<AllTaskDatas> allTasks;
+  TaskCtrl daily_;
+  TaskCtrl common_;
+};
+
+}  // namespace tumblo
