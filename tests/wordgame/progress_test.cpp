@@ -124,8 +124,9 @@ TEST_F(ProgressTest, ABoardIsKeptUntilTheScreenCloses) {
   Play("tap Rank/Close\ntap Home/rank\nwait 0.5\ntap Rank/Close");
   EXPECT_EQ(traffic.Count("/account/dailyboard"), 3);
 
-  ShowScreen<PreRank>()->SetData({.selfRank = 2, .selfToken = 7, .userRankList = {{.name = "Ada", .token = 12345678}}});
-  Play("wait 0.5\nexpect RankItem/username Ada");
+  ShowScreen<PreRank>()->SetData(
+      {.selfRank = 2, .selfToken = 7, .userRankList = {{.name = "<size=90>Ada", .token = 12345678}}});
+  Play("wait 0.5\nexpect RankItem/username <size=90>Ada");
   EXPECT_TRUE(IsShown("PreRank/MeView/2"));
   EXPECT_EQ(TextOf("PreRank/MeView/userrank"), "");
   Picture("words_single_board");

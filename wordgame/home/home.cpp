@@ -18,15 +18,11 @@
 #include "wordgame/word_zone.h"
 
 namespace tumblo {
-namespace {
-
-void ClickDiamond() { DimandCash::ShowHome = DimandCash::ShowDimandCash(); }
-
-}  // namespace
 
 void Home::OnCreate() {
   layer = Layer::ChessScene;
-  top_bar_.Bind(Child("Top"), LogEventType::Home_Click_Diamond, LogEventType::Home_Click_Token, &ClickDiamond);
+  top_bar_.Bind(Child("Top"), LogEventType::Home_Click_Diamond, LogEventType::Home_Click_Token,
+                &DimandCash::ShowFromHome);
   OnClick("Top/opensetting", {this, &Home::OpenSetting});
   OnClick("Middle/GoGame", {this, &Home::GoStartGame});
   OnClick("Middle/DailyChallenge", {this, &Home::OpenDailyChallenge});
@@ -124,7 +120,7 @@ void Home::OpenUpGrade() {
 
 void Home::ClickDollar() {
   LogEventManager::Instance().UIActionEvent(LogEventType::Home_Click_Dollar);
-  ClickDiamond();
+  DimandCash::ShowFromHome();
 }
 
 void Home::SetAppData() {

@@ -13,6 +13,8 @@ class DimandCash : public UIService::UI {
 
   // False when there is no offer to show.
   static bool ShowDimandCash();
+  // The same, and sets ShowHome when it opens.
+  static void ShowFromHome() { ShowHome = ShowDimandCash(); }
 
  private:
   void OnCreate() override;

@@ -7,6 +7,7 @@
 #include "online/events/log_event_manager.h"
 #include "wordgame/common/routes.h"
 #include "wordgame/player/player_info_manager.h"
+#include "wordgame/redeem/dimand_cash.h"
 #include "wordgame/versus/vs_big_win.h"
 #include "wordgame/versus/vs_hall_msg_ctrl.h"
 #include "wordgame/versus/vs_pre_start.h"
@@ -27,7 +28,8 @@ constexpr float kTipSeconds = 4;
 
 void VSHall::OnCreate() {
   layer = Layer::ChessUILayer;
-  top_bar_.Bind(Child("Top"), LogEventType::VSHall_Click_Diamond, LogEventType::VSHall_Click_Token);
+  top_bar_.Bind(Child("Top"), LogEventType::VSHall_Click_Diamond, LogEventType::VSHall_Click_Token,
+                &DimandCash::ShowFromHome);
   mePlayer.InitPrefab(Child("VSMsg/meobj"));
   vsPlayer.InitPrefab(Child("VSMsg/vsplayerobj"));
   OnClick("Top/Close", {this, &VSHall::ClickClose});
