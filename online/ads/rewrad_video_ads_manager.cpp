@@ -130,6 +130,10 @@ void RewradVideoAdsManager::StartLoad(AdsStatus& status) {
   }
 }
 
+void RewradVideoAdsManager::StubAdsLoad(const AdsConfig& config) {
+  static_cast<MopubSource&>(*AllPlatform.at(kMopub)).OnAdsLoadSuccess(config.placement_id);
+}
+
 void RewradVideoAdsManager::OnLoaded(AdsStatus& status) {
   if (GroupAdsStatus* group = GroupOf(status)) {
     group->LOADING = false;

@@ -45,6 +45,8 @@ class RewradVideoAdsManager : public Singleton<RewradVideoAdsManager> {
   // With no video to show it tells the player so, tops up and returns false. Of a video that fails or is closed
   // early, nothing is heard.
   bool ShowRewardAds();
+  // For the sixth network, which has no SDK: the "mopub" one is asked whether it holds the placement's video.
+  void StubAdsLoad(const AdsConfig& config);
   int GetAllLoadSuccessCount() const { return AllLoadSuccessCount; }
 
  private:

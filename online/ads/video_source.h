@@ -49,7 +49,6 @@ class MopubSource final : public VideoSource {
   void Load(const std::string& id) override;
   bool Show(const std::string& id) override;
 
- private:
   void OnAdsLoadSuccess(const std::string& id);
 };
 

@@ -12,6 +12,7 @@
 #include "online/carried/scaffolds/do_test.h"
 #include "online/carried/scaffolds/get_gps.h"
 #include "protocol/events.h"
+#include "tests/support/board_test.h"
 #include "tests/support/http_listener.h"
 #include "tests/support/online_test.h"
 #include "tests/support/stand_ins.h"
@@ -25,7 +26,7 @@ using testing::ElementsAre;
 class CarriedTest : public OnlineTest {
  protected:
   void SetUp() override {
-    EnterGame();
+    EnterBoard(*this);
     stage = Node::Create("stage");
     stage->SetOrder(100);
   }
