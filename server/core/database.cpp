@@ -10,13 +10,25 @@
 namespace tumblo::server {
 namespace {
 
-// Both games may be running on one data folder, each with a server of its own.
+// Another program may have the file open for a moment.
 constexpr int kBusyMilliseconds = 5000;
 
 void Check(sqlite3* connection, int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
   const char* file = connection ? sqlite3_db_filename(connection, "main") : nullptr;
-  throw std::runtime_error(fmt::format("{}: {}", file ? file : "database", sqlite3_errmsg(connection)));
+  const char* hint = result == SQLITE_IOERR ? " (is the disk full?)" : "";
+  throw std::runtime_error(fmt::format("{}: {}{}", file ? file : "database", sqlite3_errmsg(connection), hint));
+}
+
+// Damage would otherwise show only as requests that fail for ever. The file is left as it is, to be rescued.
+void RequireSound(sqlite3* connection, const std::filesystem::path& file) {
+  const auto stop_at_a_finding = [](void*, int, char** row, char**) { return int(std::string_view(row[0]) != "ok"); };
+  const int result = sqlite3_exec(connection, "PRAGMA quick_check(1)", stop_at_a_finding, nullptr, nullptr);
+  if (result == SQLITE_ABORT || result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
+    throw std::runtime_error(
+        fmt::format("{} is damaged; put a copy of it back, or move it away to start afresh", file.string()));
+  }
+  Check(connection, result);
 }
 
 }  // namespace
@@ -38,6 +50,7 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
   connection_.reset(connection);
   Check(connection, result);
   sqlite3_busy_timeout(connection, kBusyMilliseconds);
+  RequireSound(connection, file);
   RunScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
 }
 

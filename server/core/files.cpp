@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 namespace tumblo::server {
 
@@ -30,12 +31,12 @@ fs::path MakePrivateFolder(const fs::path& folder) {
 void WritePrivateFile(const fs::path& file, std::string_view bytes) {
   std::string draft = file.string() + ".XXXXXX";
   const int descriptor = mkstemp(draft.data());
-  if (descriptor < 0) throw std::runtime_error("cannot write " + file.string());
+  if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "cannot write " + file.string());
   const bool written = write(descriptor, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(descriptor) == 0;
   close(descriptor);
   if (!written || rename(draft.c_str(), file.c_str()) != 0) {
     unlink(draft.c_str());
-    throw std::runtime_error("cannot write " + file.string());
+    throw std::runtime_error("cannot write " + file.string() + " (is the disk full?)");
   }
 }
 

@@ -100,7 +100,8 @@ class HttpsListener::Connections : httplib::Server {
   Connections(const Certificate& certificate, int port) {
     if (!context_ || SSL_CTX_use_certificate_chain_file(context_.get(), certificate.certificate_file.c_str()) != 1 ||
         SSL_CTX_use_PrivateKey_file(context_.get(), certificate.key_file.c_str(), SSL_FILETYPE_PEM) != 1) {
-      throw std::runtime_error(fmt::format("cannot use the certificate {}", certificate.certificate_file.string()));
+      throw std::runtime_error(fmt::format("{} or its key is damaged; delete it to have a new one made",
+                                           certificate.certificate_file.string()));
     }
     SSL_CTX_set_min_proto_version(context_.get(), TLS1_2_VERSION);
     Listen(port);
