@@ -21,8 +21,9 @@ TEST(LevelGrid, FindsTheColumnsAnswersFirstAndNoneOfOneLetter) {
 }
 
 TEST(LevelGrid, RefusesMalformedGrids) {
-  const std::pair<const char*, const char*> grids[] = {
-      {"", ""}, {"111", "CAT-000"}, {"111-1", "CAT-A"}, {"111", "CATS"}, {"110", "CAT"}, {"111", "CA0"}, {"101", "A0B"}};
+  const std::pair<const char*, const char*> grids[] = {{"", ""},        {"111", "CAT-000"}, {"111-1", "CAT-A"},
+                                                       {"111", "CATS"}, {"110", "CAT"},     {"111", "CA0"},
+                                                       {"101", "A0B"}};
   for (const auto& [question, answers] : grids) EXPECT_FALSE(LevelGrid::Read(question, answers)) << question;
 }
 
@@ -37,7 +38,8 @@ TEST(LevelGrid, IsCentredAndOnlyEverShrunk) {
 
 TEST(SavedWords, AreOnlyThoseOfTheSameLevel) {
   EXPECT_THAT(SavedWords("12:CAT-AT-ACT-", 12), ElementsAre("CAT", "ACT"));
-  for (const char* saved : {"", "12", "1:CAT-", "x:CAT-", "12:"}) EXPECT_THAT(SavedWords(saved, 12), IsEmpty()) << saved;
+  for (const char* saved : {"", "12", "1:CAT-", "x:CAT-", "12:"})
+    EXPECT_THAT(SavedWords(saved, 12), IsEmpty()) << saved;
 }
 
 TEST(Wheel, RunsClockwiseFromTheTopAndShrinksItsTiles) {

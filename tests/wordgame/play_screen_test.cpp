@@ -1,7 +1,6 @@
 // The play screen, played by real drags and taps against the local server.
 #include <gmock/gmock.h>
 
-
 #include "engine/io/prefs.h"
 #include "engine/io/web.h"
 #include "engine/ui/input.h"
@@ -165,6 +164,15 @@ TEST_F(PlayScreen, EveryFourthHintIsFreeAndACancelledOneCostsNothing) {
   EXPECT_EQ(Counts().USETIP, 5);
 }
 
+TEST_F(PlayScreen, TheHintButtonsShineInTurn) {
+  PlayZone::SERVER_Config.btnshinetimespace = 2;
+  Start(SmallLevel());
+  EXPECT_FALSE(IsShown("shinetip"));
+  Play("until lettertip/shinetip 2\nwait 7.5");
+  EXPECT_FALSE(IsShown("shinetip"));
+  Play("until directtip/shinetip 1\nuntil wordtip/shinetip 8.5\nuntil lettertip/shinetip 5.5");
+}
+
 TEST_F(PlayScreen, AHintsPriceIsTestedAgainstItsOwnCurrency) {
   MapConfig level = SmallLevel();
   level.tips1Cost = {50, "cash"};
@@ -228,6 +236,7 @@ TEST_F(PlayScreen, ATigerTakesAWholeWordAndComesBackWhileMoreAreWanted) {
   Play("tap directtip");
   TapCell(2);
   EXPECT_EQ(BoardLetters(), ".@C.....");
+  Play("wait 1");
   Picture("words_tiger");
 
   Spell({"ACT", "SAT"});

@@ -76,6 +76,7 @@ void MainGame::BindButtons() {
   OnClick("Top/Gold", {this, &MainGame::ClickGold});
   OnClick("Top/setting", {this, &MainGame::OpenSetting});
   OnClick("Top/moretheme", {this, &MainGame::OpenTheme});
+  OnClick("Top/PassLevel", {this, &MainGame::GameWin});
   OnClick("Left/otherwords", {this, &MainGame::OpenExtraWord});
   OnClick("Right/video", {this, &MainGame::ClickVideo});
   OnClick("Right/resortselect", {this, &MainGame::ReSortSelect});
