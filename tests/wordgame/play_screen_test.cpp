@@ -366,15 +366,15 @@ TEST(WordRestart, AHalfDoneLevelResumesWithTheAmountsLastShown) {
   const Options words{.game = GameKind::Words};
   const auto open_level = [](AppRun& run) {
     run.Play("until Home/GoGame");
-    StartLevel(1, UIService::Instance().Get<Screen>("Home"));
-    run.Play("wait 7");
+    run.Play("wait 1");
+    UIService::Instance().HideUI<Screen>("CheckIn");
+    run.Play("tap Home/GoGame\nwait 7");
   };
   InOwnProcess([&] {
     AppRun run(folder.Path(), words);
     open_level(run);
     Swipe(run, "ACT");
     run.Play("wait 6.5");
-    UIService::Instance().HideUI<Screen>("CheckIn");
     run.Play("tap lettertip\nwait 0.5\nexpect MainGame/golds 450\nquit");
   });
   AppRun run(folder.Path(), words);
