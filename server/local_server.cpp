@@ -32,8 +32,6 @@ ClientSettings SettingsFor(LocalServer::Address address, int port, const Certifi
           .ca_file = certificate.certificate_file,
           .key = secrets.key,
           .iv = secrets.iv,
-          .promotion_url = url,
-          .dictionary_url = url,
           .dictionary_key = secrets.dictionary_key,
           .upload_token = secrets.upload_token};
 }

@@ -23,8 +23,6 @@ struct ClientSettings {
   std::string ca_file;
   std::string key;
   std::string iv;
-  std::string promotion_url;   // followed by "/promo/api?..."
-  std::string dictionary_url;  // followed by "/v4/word.json/..."
   std::string dictionary_key;
   std::string upload_token;
 };

@@ -51,9 +51,9 @@ void TumbloAssetsCtrl::OnCreate() {
 void TumbloAssetsCtrl::InitAssets(const PlayerInfo& playerInfo) {
   RemoveAllAeestsCalls();
   RefreshAssets(playerInfo);
-  const int tools = Prefs::GetInt(Config::CLIENT_FREE_TOOLS_TIMES_STORE_NAME);
-  Prefs::SetInt(Config::CLIENT_FREE_TOOLS_TIMES_STORE_NAME, tools);
-  SetAssets(Config::COMMON_REWARD_Tools, tools);
+  ASSETS_Tools = Prefs::GetInt(Config::CLIENT_FREE_TOOLS_TIMES_STORE_NAME);
+  Prefs::SetInt(Config::CLIENT_FREE_TOOLS_TIMES_STORE_NAME, ASSETS_Tools);
+  SetAssets(Config::COMMON_REWARD_Tools, ASSETS_Tools);
   SetAssets(Config::COMMON_REWARD_Ball, BallsAfterTimeAway(*Config::TumbloServerConfig));
 }
 
@@ -90,6 +90,11 @@ void TumbloAssetsCtrl::SetAssets(std::string_view asset, int value) {
   Asset& entry = Find(asset);
   entry.amount = value;
   entry.changed.Emit(value);
+}
+
+void TumbloAssetsCtrl::UserTools() {
+  Find(Config::COMMON_REWARD_Tools).amount = Changed(ASSETS_Tools, 1, false);
+  Log::Info("{}", ASSETS_Tools);
 }
 
 void TumbloAssetsCtrl::RegistAeestsCalls(std::string_view asset, Listener listener) {

@@ -38,6 +38,8 @@ class TumbloAssetsCtrl : public Singleton<TumbloAssetsCtrl> {
   void Grant(const ProduceReward& reward);
   // Tells the listeners, but neither stores nor asks for a rating.
   void SetAssets(std::string_view asset, int value);
+  // Leaves one free prop fewer than the login brought. Nobody is told, and nothing is stored.
+  void UserTools();
   // The listener hears the present amount at once.
   void RegistAeestsCalls(std::string_view asset, Listener listener);
   void RemoveAeestsCalls(std::string_view asset, const Listener& listener);
@@ -68,6 +70,7 @@ class TumbloAssetsCtrl : public Singleton<TumbloAssetsCtrl> {
   void RateScoreCheck(std::string_view asset, int amount);
 
   PlayerInfo userInfo;
+  int ASSETS_Tools = 0;  // as of the login
   std::map<std::string, Asset, std::less<>> AssetsFests;
   UserFruitData::Counts ASSETS_Fruits{};
   Signal<int> GetNewTypeFruitsCalls;

@@ -13,11 +13,16 @@ struct SceneUtils {
   // A missing child is logged.
   static Ref<Node> GetChild(std::string_view path, Ref<Node> obj) { return obj ? obj->Child(path) : nullptr; }
 
-  // The T at the path, or else that of the first object of that name which has one. A miss is silent.
+  // The T at the path, or else that of the first object of that name which has one. An object with children is searched
+  // instead: its `index`th T, counted from itself down, must be on an object named as the path. A miss is silent.
   template <class T>
-  static Ref<T> GetChild(std::string_view path, Ref<Node> obj) {
+  static Ref<T> GetChild(std::string_view path, Ref<Node> obj, int index = 0) {
     if (!obj) return {};
-    if (const Ref<Node> found = obj->Find(path)) return found->Get<T>();
+    if (const Ref<Node> found = obj->Find(path)) {
+      if (found->Children().empty()) return found->Get<T>();
+      const std::vector<Ref<T>> all = found->GetAll<T>();
+      return index >= 0 && index < std::ssize(all) && all[index]->Object().Name() == path ? all[index] : nullptr;
+    }
     for (const Ref<T>& component : obj->GetAll<T>()) {
       if (component->Object().Name() == path) return component;
     }

@@ -1,5 +1,7 @@
 #include "online/ads/ads_status.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 
 namespace tumblo {
@@ -20,6 +22,13 @@ bool AdsStatus::MayLoad() const {
 bool GroupAdsStatus::IsWaiting() const {
   // The limit's own millisecond still counts as waiting.
   return LOADING && LoadTime.IsWithin(Group_OUTTIME_SECOND * 1000 + 1);
+}
+
+bool GroupAdsStatus::ContainsAdsId(const std::string& adId) const { return std::ranges::count(groupAds, adId) > 0; }
+
+void GroupAdsStatus::ResetGroupLoad() {
+  LOADING = false;
+  GroupLoadIndex = 0;
 }
 
 }  // namespace tumblo

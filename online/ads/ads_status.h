@@ -49,6 +49,11 @@ struct GroupAdsStatus {
   int GroupCount() const { return static_cast<int>(groupAds.size()); }
   bool IsLoadIndexMax() const { return GroupCount() == GroupLoadIndex + 1; }
   void RefreshLoadIndex() { GroupLoadIndex = (GroupLoadIndex + 1) % GroupCount(); }
+  bool ContainsAdsId(const std::string& adId) const;
+  // Stops waiting, and starts again at the top.
+  void ResetGroupLoad();
+
+  bool SuccessAdsContainsAd(const std::string& adId) const { return groupSuccessAds.contains(adId); }
   int GetAllSuccessAdsCountNow() const { return static_cast<int>(groupSuccessAds.size()); }
   void AddAdToSuccessAds(const std::string& adId) { groupSuccessAds.insert(adId); }
   void RemoveAdFromSuccessAds(const std::string& adId) { groupSuccessAds.erase(adId); }

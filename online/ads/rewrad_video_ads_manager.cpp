@@ -136,9 +136,8 @@ void RewradVideoAdsManager::StubAdsLoad(const AdsConfig& config) {
 
 void RewradVideoAdsManager::OnLoaded(AdsStatus& status) {
   if (GroupAdsStatus* group = GroupOf(status)) {
-    group->LOADING = false;
     group->AddAdToSuccessAds(status.Id());
-    group->GroupLoadIndex = 0;  // the top of the list pays best
+    group->ResetGroupLoad();  // the top of the list pays best
   }
   SetAdsCountDic(status, +1);
   TumbloEventReport::Instance().AdsLoadSuccess(status.Id());

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "framework/core/secrets.h"
 #include "platform/social_service.h"
 
 namespace tumblo {
@@ -35,7 +36,8 @@ void SocialSDK::LoginCalllBack() {
 void SocialSDK::SocialLogOut() { Service().LogOut(); }
 
 void SocialSDK::LogAppEvent(const std::string& eventType, const std::string& content) {
-  Log::Info("{} :  {}", eventType, content);
+  // A purchase's event carries its receipt.
+  Log::Info("{} :  {}", eventType, content.starts_with('{') ? MaskJson(content) : content);
   Service().LogEvent({.name = eventType, .parameters = {{"fb_description", content}}});
 }
 

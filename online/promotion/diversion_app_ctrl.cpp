@@ -16,7 +16,7 @@ void DiversionAppCtrl::GetServerData() {
                                          isGeting = false;
                                          if (!delivered) return;
                                          const auto reply = FromJson<DiversionBcakData>(text);
-                                         if (!reply || reply->resultCode != kSuccess) return;
+                                         if (!reply || reply->resultCode != kSuccess || !reply->content) return;
                                          diversionData = reply->content;
                                          LoadSuccess();
                                        }});

@@ -7,6 +7,7 @@
 #include "engine/ui/input.h"
 #include "framework/config/play_zone.h"
 #include "framework/config/shared_config.h"
+#include "framework/core/scene_utils.h"
 #include "framework/motion/animation_manager.h"
 #include "framework/resources/pool_manager.h"
 #include "framework/screens/loading.h"
@@ -37,6 +38,19 @@ class Framework : public EngineTest {
   Ref<Node> hub = Make("<node keep='true'><GameUtil/><Lanuage/><ScreenDriver/></node>");
   std::string notes;
 };
+
+TEST_F(Framework, AComponentIsFoundByPathOrByItsObjectsName) {
+  const Ref<Node> root = UtilSceneObject::Create("root");
+  const Ref<Node> row = UtilSceneObject::Create("row", root);
+  const Ref<Text> price = UtilSceneObject::Create("price", row)->Add<Text>();
+  const Ref<Text> inner = UtilSceneObject::Create("row", row)->Add<Text>();
+
+  EXPECT_EQ(SceneUtils::GetChild<Text>("row/price", root), price);
+  EXPECT_EQ(SceneUtils::GetChild<Text>("price", root), price);
+  EXPECT_EQ(SceneUtils::GetChild<Text>("row", root, 1), inner);
+  for (const int index : {-1, 0, 2}) EXPECT_FALSE(SceneUtils::GetChild<Text>("row", root, index));
+  EXPECT_FALSE(SceneUtils::GetChild<Text>("missing", root));
+}
 
 TEST_F(Framework, StepCallbacksRunInOrderWhileTheListChanges) {
   struct Leaver : Tracked {

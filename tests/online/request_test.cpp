@@ -6,6 +6,7 @@
 #include "engine/io/files.h"
 #include "framework/config/game_config.h"
 #include "online/http/http_client.h"
+#include "online/promotion/diversion_app_ctrl.h"
 #include "protocol/account.h"
 #include "tests/support/online_test.h"
 
@@ -98,6 +99,24 @@ TEST_F(Requests, ThePromotionAddressCarriesTheDeviceIdEncoded) {
   app.Server().SetHook({});
   EXPECT_EQ(device, "a&b=c d");
   EXPECT_THAT(reply, testing::HasSubstr(R"("resultCode":200)"));
+}
+
+TEST_F(Requests, AUselessPromotionReplyLeavesTheListAsItWas) {
+  DiversionAppCtrl& promotion = DiversionAppCtrl::Instance();
+  Play("wait 0.1");
+  const int asked = traffic.Count("/promo/api");
+  int successes = 0;
+  promotion.LoadSuccess = {kNoOwner, [&] { ++successes; }};
+  promotion.GetServerData();
+  Play("wait 0.1");
+  for (const char* body : {R"({"resultCode":200,"content":null})", R"({"resultCode":500,"content":{}})", "<html>"}) {
+    traffic.Answer("/promo/api", {Response::Raw(body)});
+    promotion.GetServerData();
+    Play("wait 0.1");
+  }
+  EXPECT_EQ(traffic.Count("/promo/api"), asked + 4);
+  EXPECT_EQ(successes, 1);
+  EXPECT_FALSE(promotion.GetData().OrDefault().data.empty());
 }
 
 TEST_F(Requests, APhotoIsFetchedOnceAndOnlyKeptIfItIsOne) {

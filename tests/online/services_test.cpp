@@ -5,6 +5,7 @@
 #include "framework/config/shared_config.h"
 #include "online/ads/rewrad_video_ads_manager.h"
 #include "online/analytics/social_sdk.h"
+#include "online/events/tumblo_event_report.h"
 #include "online/notifications/notification_manager.h"
 #include "online/purchases/iap_manager.h"
 #include "online/purchases/shop_ctrl.h"
@@ -83,6 +84,11 @@ TEST_F(ServicesTest, PackIsReportedUntilTheServerAnswersAndGrantedOnce) {
   EXPECT_EQ(traffic.Count(kConfirm), 1);
   EXPECT_EQ(Wallet(), before + Worth(RewardOf(pack)));
   EXPECT_THAT(platform.store.Calls("Complete"), SizeIs(1));
+
+  // The purchase's event, which holds the receipt, is logged on its way to the SDKs.
+  TumbloEventReport::Instance().WaitReport(false);
+  Play("wait 0.5");
+  EXPECT_EQ(log.Count("Dovrin_Pay_Success"), 1);
   EXPECT_EQ(log.Count("test-token"), 0);
 }
 
