@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/audio/audio.h"
+#include "engine/core/background.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/random.h"
 #include "engine/io/files.h"
@@ -52,6 +53,7 @@ Engine::~Engine() {
   Scene::Close();
   Routines::StopAll();
   Tween::DropAll();
+  Background::Close();
   MainThread::DropPosted();
   Web::Close();
   Prefs::Save();
@@ -120,6 +122,7 @@ void Engine::DeliverEvents() {
 
   if (simulated_) Web::WaitForAll(kSimulatedWaitSeconds);
   Web::Poll();
+  Background::DeliverFinished(simulated_);
   MainThread::RunPosted();
 }
 

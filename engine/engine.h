@@ -14,7 +14,7 @@ struct EngineOptions {
   std::filesystem::path data_folder;
   std::uint64_t seed = 0;
   WallClock::Source wall_clock;  // the system's when empty
-  // Frames wait for requests and scene loads under way, so that a run repeats however fast it goes.
+  // Frames wait for requests, scene loads and background work, so that a run repeats however fast it goes.
   bool simulated = false;
 };
 

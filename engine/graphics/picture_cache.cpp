@@ -22,6 +22,8 @@ float WithinReach(float density) { return density > kLeastDensity ? std::min(den
 
 bool Serves(float made, float wanted) { return made >= wanted && made <= wanted * kMostOversampling; }
 
+bool Matches(float made, float wanted) { return std::abs(made - wanted) < 1e-4f; }
+
 // Copies come in half octaves.
 float StepFor(float wanted) { return std::min(1.f, std::exp2(std::ceil(2 * std::log2(wanted * kOversampling)) / 2)); }
 
@@ -70,13 +72,22 @@ bool IsOpaque(const Bitmap& bitmap) {
   return true;
 }
 
+// Opaque, too large for the atlas, and seen reduced. Such a picture is a third of all that a frame draws, so it gets
+// a copy of the very size at which it is seen, which needs no filtering.
+bool IsBackdrop(const Bitmap& source, Vec2 density) {
+  const float pixels = float(source.size.width) * density.x * float(source.size.height) * density.y;
+  return pixels > kMaxSharedPixels + 1 && density.x < 1 && density.y < 1 && IsOpaque(source);
+}
+
 }  // namespace
 
 TextureRegion PictureCache::Find(const Sprite& sprite, Vec2 density, PictureKind kind) {
   density = {WithinReach(density.x), WithinReach(density.y)};
   Entry& entry = entries_[sprite.data_.get()];
   auto copy = std::ranges::find_if(entry.copies, [&](const Copy& made) {
-    return made.kind == kind && Serves(made.density.x, density.x) && Serves(made.density.y, density.y);
+    if (made.kind != kind) return false;
+    if (made.exact) return Matches(made.density.x, density.x) && Matches(made.density.y, density.y);
+    return Serves(made.density.x, density.x) && Serves(made.density.y, density.y);
   });
   if (copy == entry.copies.end()) {
     entry.data = sprite.data_;
@@ -84,7 +95,14 @@ TextureRegion PictureCache::Find(const Sprite& sprite, Vec2 density, PictureKind
     if (is_asset && entry.decoded.IsEmpty()) entry.decoded = sprite.Pixels();
     entry.decoded_at = Time::Now();
     const Bitmap& source = is_asset ? entry.decoded : entry.data->pixels;
-    copy = entry.copies.insert(copy, MakeCopy(source, {StepFor(density.x), StepFor(density.y)}, kind, is_asset));
+    const bool is_first = entry.copies.empty();
+    const bool exact = is_first && IsBackdrop(source, density);
+    copy = entry.copies.insert(
+        copy, MakeCopy(source, exact ? density : Vec2(StepFor(density.x), StepFor(density.y)), kind, is_asset));
+    copy->exact = exact;
+    if (exact) renderer_.TurnFilteringOff(copy->region.texture);
+    // Most pictures never need a second copy.
+    if (is_first) entry.decoded = {};
   }
   copy->used_at = Time::Now();
   return copy->region;

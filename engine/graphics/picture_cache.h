@@ -29,6 +29,7 @@ class PictureCache {
     TextureRegion region;
     Texture own_texture;  // of one that is not in the atlas
     double used_at = 0;
+    bool exact = false;  // it serves this density alone
   };
   struct Entry {
     std::shared_ptr<const Sprite::Data> data;

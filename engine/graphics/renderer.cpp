@@ -63,6 +63,8 @@ Texture Renderer::MakeTexture(PixelSize size) {
   return texture;
 }
 
+void Renderer::TurnFilteringOff(SDL_Texture* texture) { SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest); }
+
 void Renderer::Upload(SDL_Texture* texture, int x, int y, Bitmap premultiplied) {
   if (!premultiplies_) Unpremultiply(premultiplied);
   const SDL_Rect place{x, y, premultiplied.size.width, premultiplied.size.height};

@@ -43,6 +43,8 @@ class Renderer {
   PixelSize OutputSize() const;
 
   Texture MakeTexture(PixelSize size);
+  // For a texture that is drawn pixel for pixel.
+  void TurnFilteringOff(SDL_Texture* texture);
   void Upload(SDL_Texture* texture, int x, int y, Bitmap premultiplied);
 
   // A frame goes either to the window or into a bitmap.

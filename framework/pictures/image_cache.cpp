@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/core/background.h"
 #include "engine/io/files.h"
 #include "engine/io/web.h"
 #include "framework/core/looper.h"
@@ -29,18 +30,31 @@ std::u16string ToUtf16(std::string_view text) {
   return units;
 }
 
+// Decoding a large picture takes several frames' time. `done` gets an empty sprite when there is no picture.
+void MakeInBackground(const std::string& url, std::function<std::optional<Bitmap>()> make,
+                      std::function<void(const Sprite&)> done) {
+  const auto picture = std::make_shared<Bitmap>();
+  Background::Run([picture, make = std::move(make)] { *picture = make().value_or(Bitmap()); },
+                  [picture, url, done = std::move(done)] { done(Sprite::FromBitmap(std::move(*picture), url)); });
+}
+
 void Download(const std::string& url, ImageCache::Format format, Callback<const Sprite&> done) {
   const bool jpeg = format == ImageCache::Format::Jpeg;
   const auto keep = [url, jpeg, done](const WebReply& reply) {
-    std::optional<Bitmap> picture = reply.Ok() ? Bitmap::Decode(reply.body) : std::nullopt;
-    if (!picture) {
-      Looper::Log("{}-->Failed: {}", MaskAddress(url), reply.Ok() ? "not a picture" : reply.error);
+    if (!reply.Ok()) {
+      Looper::Log("{}-->Failed: {}", MaskAddress(url), reply.error);
       return done({});
     }
-    Looper::Log("{}-->Success", MaskAddress(url));
-    // A picture that cannot be stored is still shown.
-    std::ignore = Files::Write(ImageCache::FileOf(url), jpeg ? picture->EncodeJpeg() : picture->EncodePng());
-    done(Sprite::FromBitmap(std::move(*picture), url));
+    const auto decode_and_store = [bytes = reply.body, file = ImageCache::FileOf(url), jpeg] {
+      std::optional<Bitmap> picture = Bitmap::Decode(bytes);
+      // A picture that cannot be stored is still shown.
+      if (picture) std::ignore = Files::Write(file, jpeg ? picture->EncodeJpeg() : picture->EncodePng());
+      return picture;
+    };
+    MakeInBackground(url, decode_and_store, [url, done](const Sprite& sprite) {
+      Looper::Log("{}-->{}", MaskAddress(url), sprite ? "Success" : "Failed: not a picture");
+      done(sprite);
+    });
   };
   Web::Send({.url = url,
              .headers = {{"Content-Type", jpeg ? "image/jpeg" : "image/png"}},
@@ -68,11 +82,9 @@ bool ImageCache::Has(std::string_view url) {
 
 void ImageCache::Fetch(const std::string& url, Format format, Callback<const Sprite&> done) {
   if (!Has(url)) return Download(url, format, std::move(done));
-  After(0, {kNoOwner, [url, format, done] {
-              std::optional<Bitmap> picture = Bitmap::Decode(Files::Read(FileOf(url)).value_or(""));
-              if (!picture) return Download(url, format, done);
-              done(Sprite::FromBitmap(std::move(*picture), url));
-            }});
+  const auto read = [file = FileOf(url)] { return Bitmap::Decode(Files::Read(file).value_or("")); };
+  MakeInBackground(url, read,
+                   [url, format, done](const Sprite& sprite) { sprite ? done(sprite) : Download(url, format, done); });
 }
 
 }  // namespace tumblo

@@ -56,12 +56,12 @@ void MeasureDrawn(Application& app, Driver& driver) {
 
   EnterBoard(driver);
   int allocating_frames = 0;
-  for (int i = 0; i < kIdleFrames; ++i) {
-    const long before = Allocations();
-    app.Frame();
-    FinishDrawing();
-    allocating_frames += Allocations() != before;
-  }
+  Report("frame_drawn_idle", MillisPerFrame(ProcessMillis, kIdleFrames, [&] {
+           const long before = Allocations();
+           app.Frame();
+           FinishDrawing();
+           allocating_frames += Allocations() != before;
+         }));
   Report("idle_frames_of_600_that_allocate", allocating_frames);
 
   Rain rain;
