@@ -70,7 +70,8 @@ void WordGame::SetLoadingTarget(float target) {
 void WordGame::ApplyStartData(const BaseData& data) {
   start_data_ = data;
   WordZone::wholeTheme = data.categories.OrDefault();
-  WordZone::PassLevel = data.glevels.empty() ? 0 : data.glevels.front().userLevel;
+  WordZone::PassLevel =
+      data.glevels.empty() ? 0 : std::clamp(data.glevels.front().userLevel, 0, WordZone::kHighestLevel);
   WordZone::AdFreeTokenWorth = data.adTokenWorth;
   WordZone::ShowAppScore = data.showFiveStars && Prefs::GetInt(WinShow::kRatingShownKey) == 0;
   WordZone::LoadLevelConfig(WordZone::GetLevelLoadStartAndEnd(WordZone::PassLevel));

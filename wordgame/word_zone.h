@@ -34,6 +34,8 @@ struct WordZone : PlayZone {
   static inline std::map<int, MapConfig> MapConfigs;
   // The highest normal level passed.
   static inline int PassLevel = 0;
+  // Far beyond any real level, and far below where counting on from it would overflow.
+  static constexpr int kHighestLevel = 1'000'000;
   // Runs after any fetch has been stored. Whoever sets it also clears it.
   static inline Action LevelConfigOver;
   static inline WholeTheme wholeTheme;

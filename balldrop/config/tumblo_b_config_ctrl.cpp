@@ -1,13 +1,16 @@
 #include "balldrop/config/tumblo_b_config_ctrl.h"
 
+#include <algorithm>
+
 #include "balldrop/config/tumblo_config.h"
 
 namespace tumblo {
 namespace {
 
-void KeepPositive(int& value, int fallback) {
-  if (value <= 0) value = fallback;
-}
+// The board multiplies and sums these numbers, and counts their seconds in floats.
+constexpr int kLargestNumber = 1'000'000;
+
+void KeepPositive(int& value, int fallback) { value = value <= 0 ? fallback : std::min(value, kLargestNumber); }
 
 }  // namespace
 
@@ -24,6 +27,10 @@ void TumbloBConfigCtrl::OnGameData(const Outcome<TumbloConfigData>& outcome) {
 }
 
 void TumbloBConfigCtrl::SetBaseServerConfig(TumbloBaseData data) {
+  for (int* amount : {&data.baseToken, &data.baseCash, &data.tokenPercent, &data.cashPercent, &data.basePropsCashWorth,
+                      &data.maxAdsCountOneDay, &data.maxBuyCountOneDay, &data.maxBuyPropsCountOneDay}) {
+    *amount = std::clamp(*amount, 0, kLargestNumber);
+  }
   KeepPositive(data.stoneCount, 10);
   KeepPositive(data.baseBallCount, 30);
   KeepPositive(data.incrBallCountdownLeftSeconds, 600);

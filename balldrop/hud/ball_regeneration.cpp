@@ -29,7 +29,7 @@ void BallRegeneration::Start(Ref<Text> countdown, Ref<Text> caption) {
 }
 
 void BallRegeneration::RefreshBallsNumber(int balls) {
-  USER_BALLS_Now = balls;
+  USER_BALLS_Now = std::max(balls, 0);
   const float carried = ValueSaveOnThemeChange::ADD_BALL_TIME_DOWN_Now;
   ValueSaveOnThemeChange::SetAddBallTimeDefult();
   if (balls >= Capacity()) {

@@ -30,8 +30,8 @@ class TumbloRRCtrl : public Singleton<TumbloRRCtrl> {
   static void BuyThemeCostReport(const GameGoldState& cost, Request<>::Done callback);
 
  private:
-  int OLD_Golds = 0;
-  int OLD_Cash = 0;
+  std::int64_t OLD_Golds = 0;
+  std::int64_t OLD_Cash = 0;
 };
 
 }  // namespace tumblo

@@ -5,6 +5,7 @@
 #include "balldrop/dialogs/tumblo_toast_ctrl.h"
 #include "balldrop/reports/tumblo_rr_ctrl.h"
 #include "balldrop/wallet/tumblo_assets_ctrl.h"
+#include "framework/core/saturate.h"
 
 namespace tumblo {
 namespace {
@@ -20,7 +21,7 @@ const char* AssetOf(const GameGoldState& price) {
 bool IsInTokens(const GameGoldState& price) { return price.unit == TumbloConfig::COMMON_REWARD_Token; }
 
 int Shortfall(const GameGoldState& price) {
-  return price.number - TumbloAssetsCtrl::Instance().GetAssets(AssetOf(price));
+  return Saturate(std::int64_t{price.number} - TumbloAssetsCtrl::Instance().GetAssets(AssetOf(price)));
 }
 
 bool CanAffordTheme(const GameGoldState& price) {

@@ -7,6 +7,7 @@
 #include "balldrop/wallet/tumblo_assets_ctrl.h"
 #include "engine/io/prefs.h"
 #include "framework/core/looper.h"
+#include "framework/core/saturate.h"
 #include "online/analytics/social_sdk.h"
 #include "online/clock/server_now_time.h"
 #include "online/login/login_helper.h"
@@ -52,10 +53,10 @@ void LoginRewards::HandlePurchaseData(const Nullable<ProduceConfigurations>& pro
     LoginHelper::PurchaseRewardReport(purchase.skuId, purchase.purchaseToken, purchase.orderId);
     if (purchase.skuType == LoginHelper::PRODUCT_TYPE_SUB && !ShopCtrl::ClaimToday(purchase.skuId)) continue;
 
-    total.ball += reward->ball;
-    total.token += reward->token;
-    total.cash += reward->cash;
-    total.freePropsTimes += reward->freePropsTimes;
+    total.ball = SaturatedSum(total.ball, reward->ball);
+    total.token = SaturatedSum(total.token, reward->token);
+    total.cash = SaturatedSum(total.cash, reward->cash);
+    total.freePropsTimes = SaturatedSum(total.freePropsTimes, reward->freePropsTimes);
     if (TumbloConfig::USER_IS_VIP && IsVipProduct(produceConfigurations, purchase.skuId)) vipLoginRewardData = reward;
   }
   Looper::Log("purchaseAddBalls -->{} purchaseAddTokens -->{} purchaseAddCashs -->{} purchaseAddTools -->{}",

@@ -4,6 +4,7 @@
 
 #include "balldrop/config/tumblo_config.h"
 #include "engine/io/prefs.h"
+#include "framework/core/saturate.h"
 #include "framework/timing/game_util.h"
 #include "online/clock/server_now_time.h"
 
@@ -14,11 +15,7 @@ using Config = TumbloConfig;
 
 constexpr float kRatingDelay = 2;
 
-// Saturates: a fortune does not turn into a debt.
-int Changed(int value, int amount, bool add) {
-  const std::int64_t result = add ? std::int64_t{value} + amount : std::int64_t{value} - amount;
-  return static_cast<int>(std::clamp<std::int64_t>(result, INT32_MIN, INT32_MAX));
-}
+int Changed(int value, int amount, bool add) { return SaturatedSum(value, add ? amount : -std::int64_t{amount}); }
 
 // Balls that were bought or won beyond the capacity are neither topped up nor cut.
 int BallsAfterTimeAway(const TumbloBaseData& rules) {

@@ -1,6 +1,7 @@
 #include "wordgame/challenge/daily_challenge.h"
 
 #include "framework/config/game_config.h"
+#include "framework/core/saturate.h"
 #include "framework/text/split.h"
 #include "framework/timing/game_util.h"
 #include "online/clock/server_now_time.h"
@@ -202,7 +203,7 @@ void DailyChallenge::ClickGetMonthRewards(Ref<Node> flyStart, GameCurrencyType c
   FlyGold::Stream(FlyTypeOf(currencyType), flyStart, Child(cash ? "Top/diamondend" : "Top/goldend"));
   const auto count_up = [=, text = top_bar_.TextOf(currencyType)] {
     const int shown = ShownAmount(text->GetText());
-    DoTextAddNumber(text, shown, shown + number, currencyType, 1);
+    DoTextAddNumber(text, shown, SaturatedSum(shown, number), currencyType, 1);
   };
   GameUtil::Delay(FlyGold::kFlySeconds, {this, count_up});
 }

@@ -6,6 +6,7 @@
 #include "engine/motion/tween.h"
 #include "engine/ui/button.h"
 #include "framework/core/looper.h"
+#include "framework/core/saturate.h"
 #include "framework/sound/sound_manager.h"
 #include "online/clock/server_now_time.h"
 #include "online/events/log_event_manager.h"
@@ -92,7 +93,7 @@ Routine CheckIn::Collect(int held_before) {
 
   co_await Seconds(FlyGold::kFlySeconds);
   const Ref<Home> home = FindScreen<Home>();
-  const int held_after = held_before + rewardNumber;
+  const int held_after = SaturatedSum(held_before, rewardNumber);
   cash ? home->DoDiamondAni(held_before, held_after) : home->DoGoldAni(held_before, held_after);
 
   co_await Seconds(1);

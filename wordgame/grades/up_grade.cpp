@@ -1,6 +1,7 @@
 #include "wordgame/grades/up_grade.h"
 
 #include "engine/graphics/text.h"
+#include "framework/core/saturate.h"
 #include "framework/pictures/async_image_download.h"
 #include "online/events/log_event_manager.h"
 #include "protocol/profile.h"
@@ -80,8 +81,8 @@ void UpGrade::RefreshProcess(bool checkCanUp) {
   Child<Text>("gradeshow")->SetText(GradeTitle(identity));
   Child<Text>("nowshow")->SetText(fmt::format("{0}/{1}", identity.currentScore, identity.endScore));
   Child<Image>("processnow")
-      ->SetFillAmount(
-          ProgressShare(identity.currentScore - identity.startScore, identity.endScore - identity.startScore));
+      ->SetFillAmount(ProgressShare(Saturate(std::int64_t{identity.currentScore} - identity.startScore),
+                                    Saturate(std::int64_t{identity.endScore} - identity.startScore)));
   Child("nowprocess")->SetActive(true);
   Child("Buttom")->SetActive(true);
   Child("SelectGender")->SetActive(false);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/core/looper.h"
+#include "framework/core/saturate.h"
 #include "online/events/log_event_manager.h"
 #include "wordgame/home/home.h"
 #include "wordgame/packs/theme.h"
@@ -60,7 +61,8 @@ void Navigation::ChangeNavigation(NavigationState state) {
   LogEventManager& events = LogEventManager::Instance();
   events.UIActionEvent(tab.tap_event);
   if (state == State::HOME) {
-    events.UIShowEvent(tab.show_event, PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Level) + 1);
+    events.UIShowEvent(tab.show_event,
+                       SaturatedSum(PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Level), 1));
   } else {
     events.UIShowEvent(tab.show_event);
   }

@@ -1,6 +1,7 @@
 #include "wordgame/offers/watch_ad_golds.h"
 
 #include "framework/android/android_toast.h"
+#include "framework/core/saturate.h"
 #include "online/events/log_event_manager.h"
 #include "protocol/ads.h"
 #include "wordgame/offers/reward_video.h"
@@ -52,7 +53,7 @@ void WatchAdGolds::AdsReportGetReward(Ref<Text> uiText) {
 
   PlayerInfoManager& player = PlayerInfoManager::Instance();
   const int held = player.GetGameCurrency(kTokens);
-  if (uiText) DoTextAni(uiText, held, held + worth, kTokens);
+  if (uiText) DoTextAni(uiText, held, SaturatedSum(held, worth), kTokens);
   player.SetGameCurrency(kTokens, worth, true);
 
   Request<AdsVideoRewardData>("/reward/watchVideoReward").Send([](const Outcome<AdsVideoRewardData>& outcome) {

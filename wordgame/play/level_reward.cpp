@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "framework/core/saturate.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/timing/game_util.h"
 #include "wordgame/offers/double_manager.h"
@@ -26,8 +27,8 @@ Routine Celebrate(LevelPlay play, bool pays, Callback<Winnings> end) {
 }  // namespace
 
 void Winnings::SetRewardData(std::string_view rewardUnit, int rewardNumber) {
-  if (rewardUnit == "token") addGold += rewardNumber;
-  if (rewardUnit == "cash") addCash += rewardNumber;
+  if (rewardUnit == "token") addGold = SaturatedSum(addGold, rewardNumber);
+  if (rewardUnit == "cash") addCash = SaturatedSum(addCash, rewardNumber);
 }
 
 Winnings GetMapReward(const LevelPlay& play) {
@@ -35,7 +36,7 @@ Winnings GetMapReward(const LevelPlay& play) {
   Winnings won;
   won.SetRewardData(reward.income.unit, reward.income.number);
   const GameGoldState per_word = play.mapConfig.standardWordReward.OrDefault();
-  won.SetRewardData(per_word.unit, per_word.number * static_cast<int>(play.extraWords.size()));
+  won.SetRewardData(per_word.unit, Saturate(per_word.number * std::ssize(play.extraWords)));
   if (const std::size_t hints = play.counts.USETIP; hints < reward.cashIncomes.size()) {
     won.SetRewardData(reward.cashIncomes[hints].unit, reward.cashIncomes[hints].number);
   }

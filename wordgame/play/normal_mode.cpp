@@ -18,8 +18,8 @@ namespace {
 constexpr float kPrefetchDelay = 3;
 
 void SetPassLevel(int level) {
-  WordZone::PassLevel = level;
-  PlayerInfoManager::Instance().SetGameCurrency(GameCurrencyType::Level, level);
+  WordZone::PassLevel = std::clamp(level, 0, WordZone::kHighestLevel);
+  PlayerInfoManager::Instance().SetGameCurrency(GameCurrencyType::Level, WordZone::PassLevel);
 }
 
 void OnLevelReported(const Outcome<LevelReportBackData>& outcome) {

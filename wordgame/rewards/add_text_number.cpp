@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/core/clock.h"
+#include "framework/core/saturate.h"
 #include "framework/timing/game_util.h"
 #include "wordgame/player/player_info_manager.h"
 #include "wordgame/rewards/currency_add.h"
@@ -26,7 +27,7 @@ class AddTextNumber : public Tracked {
     gameCurrency = currency == GameCurrencyType::Gold ? currency : GameCurrencyType::Cash;
     call = std::move(callback);
     nowNumber = from;
-    spanNumber = to - from;
+    spanNumber = Saturate(std::int64_t{to} - from);
     onceAdd = spanNumber / std::max<double>(times / Time::kFixedStep, 1);
     counting_ = true;
     GameUtil::registLoop({this, &AddTextNumber::Step});

@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/core/looper.h"
+#include "framework/core/saturate.h"
 #include "framework/timing/game_util.h"
 #include "online/clock/server_now_time.h"
 #include "online/events/log_event_manager.h"
@@ -85,7 +86,7 @@ void DailyTask::DoCompleteTask(Ref<Node> flyStart, const TaskData& task) {
 
   const GameCurrencyType type = CurrencyOf(task.income.unit);
   const int before = player.GetGameCurrency(type);
-  const int after = before + task.income.number;
+  const int after = SaturatedSum(before, task.income.number);
   FlyGold::Stream(FlyTypeOf(type), flyStart, Child(type == GameCurrencyType::Gold ? "Top/goldFly" : "Top/diamondFly"));
   GameUtil::Delay(FlyGold::kFlySeconds, {this, [=, this] { top_bar_.CountUp(type, before, after); }});
 }

@@ -1,6 +1,7 @@
 #include "wordgame/versus/vs_big_win.h"
 
 #include "engine/motion/animation.h"
+#include "framework/core/saturate.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/timing/game_util.h"
 #include "wordgame/common/notch.h"
@@ -42,9 +43,10 @@ void VSBigWin::AddReward() {
 void VSBigWin::ClickOK() {
   Child<Button>("OkBtn")->SetEnabled(false);
   FlyGold::Stream(FlyTypeOf(Currency()), Child("flystart"), Child(isGoldReward ? "Top/goldfly" : "Top/cashfly"));
-  GameUtil::Delay(
-      FlyGold::kFlySeconds,
-      {this, [this] { FindScreen<VSHall>()->CountUp(Currency(), old_amount_, old_amount_ + rewardNumber); }});
+  GameUtil::Delay(FlyGold::kFlySeconds, {this, [this] {
+                                           FindScreen<VSHall>()->CountUp(Currency(), old_amount_,
+                                                                         SaturatedSum(old_amount_, rewardNumber));
+                                         }});
   StartRoutine(this, Leave());
 }
 

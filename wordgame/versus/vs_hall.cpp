@@ -79,12 +79,12 @@ void VSHall::RefreshVSPlayer(const AgainstUserInfo& vsPlayerInfo) {
 
 void VSHall::SetVSLevel(int nowLevel) {
   for (int stop = 0; const Ref<Node>& marks : Child("levellist")->Children()) {
-    marks->Child("levelcurrect")->SetActive(stop == nowLevel - 1);
+    marks->Child("levelcurrect")->SetActive(stop + 1 == nowLevel);
     marks->Child("levellock")->SetActive(stop >= nowLevel);
     ++stop;
   }
   const int last = static_cast<int>(processFloats.size()) - 1;
-  Child<Image>("levelprocess/process")->SetFillAmount(processFloats[std::clamp(nowLevel - 1, 0, last)]);
+  Child<Image>("levelprocess/process")->SetFillAmount(processFloats[std::clamp(nowLevel, 1, last + 1) - 1]);
 }
 
 void VSHall::SetBoxReady(bool ready) {

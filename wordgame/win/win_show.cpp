@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/io/prefs.h"
 #include "framework/core/looper.h"
+#include "framework/core/saturate.h"
 #include "framework/pictures/async_image_download.h"
 #include "framework/timing/game_util.h"
 #include "online/events/log_event_manager.h"
@@ -44,9 +45,9 @@ void WinShow::SetData(const MapConfig& mapConfig, int oldGold, int addGold, int 
   const int level = gamePlayLevel = mapConfig.level;
   const SingleTheme& pack = WordZone::GetLevelSingleTheme(level);
   Child<Text>("levelpass")->SetText(fmt::format("LEVEL {0} COMPLETE", level));
-  Child<Text>("nextlevel")->SetText(fmt::format("LEVEL {0}", level + 1));
+  Child<Text>("nextlevel")->SetText(fmt::format("LEVEL {0}", SaturatedSum(level, 1)));
   passThemeAni->Rewind();
-  ShowPack(pack, level - pack.start_level + 1);
+  ShowPack(pack, Saturate(std::int64_t{level} - pack.start_level + 1));
 
   const bool completes_pack = addGold > 0 && level == pack.end_level;
   SetNextEnabled(!completes_pack);
@@ -71,7 +72,7 @@ void WinShow::SetData(const MapConfig& mapConfig, int oldGold, int addGold, int 
 void WinShow::ShowPack(const SingleTheme& pack, int done) {
   AsyncImageDownload::Instance().AsyncLoadGameBG(pack.bgurl, mPrefab->Get<Image>());
   AsyncImageDownload::Instance().AsyncLoadGameBG(pack.icon, Child<Image>("themeicon"));
-  const int total = pack.end_level - pack.start_level + 1;
+  const int total = Saturate(std::int64_t{pack.end_level} - pack.start_level + 1);
   process->SetFillAmount(static_cast<float>(done) / static_cast<float>(std::max(total, 1)));
   Child<Text>("levelprocess")->SetText(fmt::format("{0}/{1}", done, total));
 }
@@ -79,7 +80,8 @@ void WinShow::ShowPack(const SingleTheme& pack, int done) {
 void WinShow::PlayReward(GameCurrencyType type, int old, int gain, Action all_sent, Action counted) {
   const Ref<Node> end = Child(type == GameCurrencyType::Gold ? "flyGold" : "flyDiamond");
   FlyGold::Stream(FlyTypeOf(type), Child("flyStart"), end, std::move(all_sent));
-  GameUtil::Delay(FlyGold::kFlySeconds, {this, [=, this] { top_bar_.CountUp(type, old, old + gain, counted); }});
+  GameUtil::Delay(FlyGold::kFlySeconds,
+                  {this, [=, this] { top_bar_.CountUp(type, old, SaturatedSum(old, gain), counted); }});
 }
 
 Routine WinShow::DoThemePassAnimation(int level) {
@@ -109,7 +111,7 @@ void WinShow::ThemeChangeOver(int level) {
   const GameCurrencyType counted = rewardType == GameCurrencyType::Gold ? rewardType : GameCurrencyType::Cash;
   const int old = PlayerInfoManager::Instance().GetGameCurrency(counted);
   PlayerInfoManager::Instance().RewardReport(next.reward);
-  GameUtil::Delay(0.7f, {this, [=, this] { top_bar_.CountUp(counted, old, old + gain); }});
+  GameUtil::Delay(0.7f, {this, [=, this] { top_bar_.CountUp(counted, old, SaturatedSum(old, gain)); }});
 }
 
 void WinShow::SetNextEnabled(bool enabled) {
