@@ -75,6 +75,8 @@ void TumbloBallSkinCtrl::DoGameProductUse(GameProductUI& tile) {
 }
 
 void TumbloBallSkinCtrl::DoGameProductBuy(const GameProductUI& tile) {
+  if (paid_orders_.contains(tile.GetProductSkuId())) return SendOrder(tile.GetProductSkuId());
+
   const GameGoldState price = tile.ProductPrice();
   if (const int missing = Shortfall(price); missing > 0) {
     return Toast(IsInTokens(price) ? fmt::format("Sorry,you need {} more tokens are required to buy.", missing)
@@ -87,17 +89,24 @@ void TumbloBallSkinCtrl::DoGameProductBuy(const GameProductUI& tile) {
   // The order is for this tile, whichever is selected by the time that the server answers.
   const auto order = [this, sku = tile.GetProductSkuId()](bool paid) {
     GAME_PRODUCT_BUYING = false;
-    const std::string order_id = fmt::format("{}_{}", sku, ServerNowTime::Instance().GetTimeStamp());
-    if (paid) ShopCtrl::Instance().AndroidBuyProductSuccess(sku, order_id, order_id);
+    if (!paid) return;
+    paid_orders_[sku] = fmt::format("{}_{}", sku, ServerNowTime::Instance().GetTimeStamp());
+    SendOrder(sku);
   };
   PayFromWallet(price, {this, order});
+}
+
+void TumbloBallSkinCtrl::SendOrder(const std::string& sku) const {
+  const std::string& order_id = paid_orders_.at(sku);
+  ShopCtrl::Instance().AndroidBuyProductSuccess(sku, order_id, order_id);
 }
 
 void TumbloBallSkinCtrl::OnBuyGameProductSuccess(const ProductData& product) {
   Toast("Congratulations!!!\nBall's skin unlocked successfully!!!");
   Own(GameProductUI::BallTypeOf(product));
   const auto bought = std::ranges::find(gameProducts, product.skuId.Str(), &GameProductUI::GetProductSkuId);
-  if (bought == gameProducts.end()) return;
+  // An order that was sent twice is accepted twice.
+  if (bought == gameProducts.end() || bought->GetState() != Ownership::Locked) return;
   bought->SetState(Ownership::Owned);
   if (bought - gameProducts.begin() == SELECT_GameProductIndex) DoGameProductUse(*bought);
 }

@@ -1,6 +1,8 @@
 // The skin shop: an owned skin is put on with a tap, and another is bought with tokens or cash.
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "balldrop/menus/board_screen.h"
@@ -23,6 +25,7 @@ class TumbloBallSkinCtrl : public BoardScreen<TumbloBallSkinCtrl> {
   void ClickGameProduct(int index);
   void DoGameProductUse(GameProductUI& tile);
   void DoGameProductBuy(const GameProductUI& tile);
+  void SendOrder(const std::string& sku) const;
   void ClickClose() { Leave(true); }
 
   WalletLabel goldNumber;
@@ -30,6 +33,8 @@ class TumbloBallSkinCtrl : public BoardScreen<TumbloBallSkinCtrl> {
   std::vector<GameProductUI> gameProducts;
   int SELECT_GameProductIndex = -1;
   bool GAME_PRODUCT_BUYING = false;
+  // Order ids by product. A skin stays locked until its order is accepted, and a tap meanwhile must not pay again.
+  std::map<std::string, std::string> paid_orders_;
 };
 
 }  // namespace tumblo

@@ -105,6 +105,7 @@ void TumbloSlotsUI::OnMONEY() {
 
 void TumbloSlotsUI::OnTOOLS() {
   if (!IsReady()) return;
+  textFresh();
   if (!HoldsFreeProp()) return BtnRefshAction();
   BtnUserTools->Get<Button>()->SetEnabled(false);
   EfficeGetSucceed("ToolsNumber", "-1");

@@ -139,7 +139,7 @@ int TumbloAssetsCtrl::GetClientFruitTypesIndex(std::string_view unit) {
   for (int index = 0; index < Config::TOTAL_FRUITS_TYPES; ++index) {
     if (GetServerFruitTypes(index) == unit) return index;
   }
-  Log::Error("{}", unit);
+  Log::Warning("The server names an unknown fruit: {}", unit);
   return 0;
 }
 

@@ -118,6 +118,16 @@ TEST_F(Shops, ATapOnAnotherSkinDoesNotChangeTheOrder) {
   EXPECT_EQ(Held("token"), 1'234'567 - 2000);
 }
 
+TEST_F(Shops, ASkinWhoseOrderWasRefusedIsNotPaidForAgain) {
+  EnterBoard(*this, MakeRich);
+  OpenFromMenu("BallSkin");
+  traffic.Answer("/commodity/ggreport", {Refusal("Not today")});
+  Play(std::string("tap ProductParent/ocean\nuntil Tip\nexpect Tip Not today") + kCloseTip);
+  Play("tap ProductParent/ocean\nwait 0.5");
+  EXPECT_EQ(TumbloConfig::BALL_SKIN_NAME, "ocean");
+  EXPECT_EQ(Held("token"), 1'234'567 - 2000);
+}
+
 TEST_F(Shops, AFullSetOfFruitsIsRedeemedOnce) {
   EnterBoard(*this, [](auto& content) {
     content.starting_wallet.fruits.assign(25, 1);

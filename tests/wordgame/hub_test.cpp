@@ -145,6 +145,21 @@ TEST_F(WordHub, TheRatingPromptOpensOnceAfterAFewWins) {
   EXPECT_THAT(app.Platform().browser.Calls("Open"), ElementsAre(PlayZone::GoogleAppScore));
 }
 
+TEST_F(WordHub, TheLastPackStaysOpenAfterTheLastLevel) {
+  EnterAfter(299);
+  Play("tap levelOn\nuntil Level300/select\ntap homeOn");
+  Theme::FollowWin(300);
+  Play("tap levelOn\nuntil Level300");
+}
+
+TEST_F(WordHub, APackThatTheServerHasOnlyInPartShowsThatPart) {
+  EnterAfter(2);
+  WordZone::MapConfigs.erase(5);
+  traffic.Answer("/level/levelsData", {Response::Enciphered(R"({"code":0,"data":{"questionDatas":[]}})")});
+  Play("tap levelOn\nuntil Level3/select");
+  EXPECT_FALSE(IsShown("Theme/Loading") || IsShown("Level5"));
+}
+
 TEST_F(WordHub, ThePackScreenOpensOnTheNextLevelAndFetchesOtherPacks) {
   EnterAfter(247);
   Play("tap levelOn\nwait 1\nuntil Level248/select 0\nuntil Level249/lock 0");

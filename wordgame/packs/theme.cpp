@@ -12,7 +12,8 @@ namespace tumblo {
 void Theme::FollowWin(int level) {
   if (level != IN_Theme_Level) return;
   ++IN_Theme_Level;
-  ThemeItem::SHOW_Item_StartLevel = WordZone::GetLevelSingleTheme(IN_Theme_Level).start_level;
+  // After the very last level, the last pack stays open.
+  if (const SingleTheme* pack = WordZone::FindPack(IN_Theme_Level)) ThemeItem::SHOW_Item_StartLevel = pack->start_level;
 }
 
 void Theme::OnCreate() {

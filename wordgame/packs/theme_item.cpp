@@ -102,13 +102,20 @@ void ThemeItem::SeeThemeMaps(OneItemTheme& cell, bool animation) {
   if (IsCached(levels)) return SetSeeData(levels, animation);
 
   OnSelect(true);
-  WordZone::LevelConfigOver = {this, [this, &cell, levels, animation] {
-                                 // Any fetch ends up here, and the pack may have been closed meanwhile.
+  const auto lay_out = [this, &cell, levels, animation] {
+    // The pack may have been closed meanwhile.
+    if (SHOW_OneItem.Get() == &cell) SetSeeData(levels, animation);
+  };
+  // Any fetch ends up here, and another may well bring the levels first.
+  WordZone::LevelConfigOver = {this, [levels, lay_out] {
                                  if (!IsCached(levels)) return;
-                                 if (SHOW_OneItem.Get() == &cell) SetSeeData(levels, animation);
+                                 lay_out();
                                  WordZone::LevelConfigOver = {};
                                }};
-  WordZone::LoadLevelConfig(levels);
+  // When the server has only some of them, there is nothing more to wait for.
+  WordZone::LoadLevelConfig(levels, {this, [levels, lay_out] {
+                                       if (!IsCached(levels)) lay_out();
+                                     }});
 }
 
 void ThemeItem::SetSeeData(LevelRange levels, bool animation) {
