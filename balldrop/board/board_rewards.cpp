@@ -48,6 +48,12 @@ void BoardRewards::StartSlotsGame(bool showMoreSlot, SpinType type) {
   parts_.slotsGameCtrl->StartSlotGame(showMoreSlot, type);
 }
 
+// A ball may have started the machine while the player was paying for this spin.
+Routine BoardRewards::SpinWhenReady(bool showMoreSlot, SpinType type) {
+  while (TumbloConfig::SLOT_Status != SlotStatus::Ready) co_await Seconds(1);
+  StartSlotsGame(showMoreSlot, type);
+}
+
 void BoardRewards::SlotsGameEnd(int result, bool showMore) {
   ValueSaveOnThemeChange::SLOT_TYPE.reset();
   ValueSaveOnThemeChange::SLOT_REWARD_DATA.clear();
@@ -129,7 +135,10 @@ void BoardRewards::GetFloatRewards(const std::string& reward, std::optional<int>
   if (reward == TumbloConfig::FLOAT_REWARD_ExtraBalls) {
     return Pay(TumbloConfig::COMMON_REWARD_Ball, TumbloConfig::TumbloServerConfig->baseBallCount);
   }
-  if (reward == TumbloConfig::FLOAT_REWARD_MoreSlot) return StartSlotsGame(false, SpinType::Video);
+  if (reward == TumbloConfig::FLOAT_REWARD_MoreSlot) {
+    StartRoutine(this, SpinWhenReady(false, SpinType::Video));
+    return;
+  }
   const int duration = seconds.value_or(TumbloConfig::PropsCountdownSeconds);
   parts_.floatRewardCtrl->GetFloatReward(reward, {this, [this, reward, duration] { StartProp(reward, duration); }});
 }
@@ -141,7 +150,7 @@ void BoardRewards::StartProp(const std::string& prop, int seconds) {
   if (prop == TumbloConfig::FLOAT_REWARD_UnStoppable) SetUnstoppable(seconds);
   if (prop == TumbloConfig::FLOAT_REWARD_SlowDown) parts_.slotsMoveCtrl->MoveSlowDown(seconds);
   if (prop == TumbloConfig::FLOAT_REWARD_FulFill) parts_.pegsController->FulFill();
-  if (prop == TumbloConfig::FLOAT_REWARD_SpinNow) StartSlotsGame(true, SpinType::Prop);
+  if (prop == TumbloConfig::FLOAT_REWARD_SpinNow) StartRoutine(this, SpinWhenReady(true, SpinType::Prop));
   if (prop == TumbloConfig::FLOAT_REWARD_BigBomb) {
     EffectBigBomb::Instance->ShowBigBomb();
     After(1, {parts_.pegsController, &PegsController::BigBomb});

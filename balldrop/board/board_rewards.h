@@ -49,6 +49,7 @@ class BoardRewards : public Tracked {
   void GetSlotsReward(int result);
   void MoreGetSlotsReward(int result);
   void OfferMoreSlot();
+  Routine SpinWhenReady(bool showMoreSlot, SpinType type);
   void StartProp(const std::string& prop, int seconds);
   void SetDoubleReward(int seconds);
   void SetUnstoppable(int seconds);

@@ -72,6 +72,16 @@ TEST_F(Slots, ABallThroughTheGateStartsOneSpinAndAMissOffersAnother) {
   EXPECT_THAT(traffic.Bodies("/slot/play").back(), HasSubstr(R"("cost":{"number":1,"unit":"ads"})"));
 }
 
+TEST_F(Slots, APaidSpinWaitsForTheOneUnderWay) {
+  EnterBoard(*this);
+  NextSpinShows(1, 2, 3);
+  Rewards().StartSlotsGame(false, SpinType::Gate);
+  Rewards().GetFloatRewards("MoreSlot");
+  FinishSpin();
+  Play("wait 1.2");
+  EXPECT_THAT(traffic.Bodies("/slot/play"), testing::ElementsAre(testing::_, HasSubstr(R"("unit":"ads")")));
+}
+
 TEST_F(Slots, ASpinWithoutAUsableAnswerEndsAndNeverWins) {
   EnterBoard(*this);
   for (const server::Response& answer : {server::Response::Status(500), Refusal("No"),
