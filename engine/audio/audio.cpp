@@ -51,12 +51,12 @@ class Mixer {
 std::unique_ptr<Mixer> mixer;
 
 std::optional<float> MeasureWav(const std::filesystem::path& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wave;
   Uint8* samples = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &samples, &bytes)) return {};
+  if (!SDL_LoadWAV(file.c_str(), &wave, &samples, &bytes)) return {};
   SDL_FreeWAV(samples);
-  return static_cast<float>(bytes) / static_cast<float>(spec.freq * spec.channels * SDL_AUDIO_BITSIZE(spec.format) / 8);
+  return static_cast<float>(bytes) / static_cast<float>(wave.freq * wave.channels * SDL_AUDIO_BITSIZE(wave.format) / 8);
 }
 
 }  // namespace
