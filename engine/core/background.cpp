@@ -1,5 +1,7 @@
 #include "engine/core/background.h"
 
+#include <SDL_thread.h>
+
 #include <deque>
 #include <future>
 
@@ -17,10 +19,18 @@ struct Job {
 
 std::deque<Job> jobs;
 
+// SDL keeps its last error for each thread, and frees that by itself only on threads that it has started.
+void RunOnOwnThread(const std::function<void()>& work) {
+  struct Cleanup {
+    ~Cleanup() { SDL_TLSCleanup(); }
+  } const cleanup;
+  work();
+}
+
 }  // namespace
 
 void Background::Run(std::function<void()> work, std::function<void()> then) {
-  jobs.push_back({std::async(std::launch::async, std::move(work)), std::move(then)});
+  jobs.push_back({std::async(std::launch::async, RunOnOwnThread, std::move(work)), std::move(then)});
 }
 
 void Background::DeliverFinished(bool wait_for_all) {
