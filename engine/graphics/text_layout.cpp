@@ -29,7 +29,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kClosing = U" ,.!?:;)，。、！？：；）」』】》";
   if (before == U' ') return after != U' ';
   if (kClosing.find(after) != kClosing.npos) return false;
-  return (before == U'-' && after >= U'A') || IsIdeograph(before) || IsIdeograph(after);
+  // An address glued to its label ("agreement:https://...") may start a line of its own.
+  return ((before == U'-' || before == U':') && after >= U'A') || IsIdeograph(before) || IsIdeograph(after);
 }
 
 }  // namespace
