@@ -1,4 +1,5 @@
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "protocol/profile.h"
 #include "tests/support/word_moves.h"
 #include "tests/support/word_test.h"
@@ -51,6 +52,16 @@ TEST(ProgressRules, TheCheckInRewardGoesRoundItsCycle) {
   EXPECT_EQ(NextCheckInReward(data), nullptr);
   data.milestoneEnd = 0;
   EXPECT_EQ(NextCheckInReward(data), nullptr);
+}
+
+TEST_F(ProgressTest, ARefusedCheckInLetsTheGiftBeOpenedAgainAndThePopUpStillCloses) {
+  traffic.Answer("/account/doCheckIn", {Response::Enciphered(R"({"code":1,"message":"No"})")});
+  Play("until CheckIn/Red\ntap Red\nwait 1.3\ntap Collect\nwait 0.1\ntap Red\nwait 1.2");
+  EXPECT_TRUE(FindVisible("Collect")->Get<Button>()->IsEnabled());
+  Play("wait 0.5");
+  EXPECT_FALSE(IsShown("CheckIn"));
+  EXPECT_EQ(traffic.Count("/account/doCheckIn"), 1);
+  EXPECT_EQ(traffic.Count("/reward/add"), 0);
 }
 
 TEST_F(ProgressTest, ATaskIsCompletedByPlayAnnouncedAndClaimedOnce) {
