@@ -144,6 +144,27 @@ TEST_F(ProgressTest, ABoardIsKeptUntilTheScreenCloses) {
   Play("tap PreRank/Close\ntap Home/cash");
 }
 
+TEST_F(ProgressTest, TheProfileFollowsTheCashAndItsFormSendsOnlyItsOwnFields) {
+  StartWith(500, 150);
+  Play("tap profileOn\nwait 0.5\nexpect Profile/diamond 1.50\nexpect mediamond 1.50");
+  EXPECT_EQ(FindVisible("Profile/unit")->Position(), Vec2(-140, 57));
+  EXPECT_TRUE(IsShown("cashmask"));
+
+  // A picture screen confirmed with no choice only closes; the form's back button leads to the profile.
+  Play("tap photoMask\nwait 0.5\ntap Confirm\nwait 0.3\ntap editprofile\ntap back");
+  EXPECT_TRUE(IsShown("Profile/editprofile") && IsShown("Navigation/profileOn"));
+  EXPECT_EQ(traffic.Count("/media/upload"), 0);
+
+  Play("tap editprofile\ntap save");
+  Acknowledge("Edit Profile Success");
+  const EditProfileBody sent = LastBody<EditProfileBody>("/account/modify");
+  for (const OptionalText* typed : {&sent.name, &sent.phoneNumber, &sent.email}) {
+    EXPECT_TRUE(!typed->IsNull() && typed->IsEmpty());
+  }
+  EXPECT_TRUE(sent.avatar.IsNull() && sent.invitedZorvelCode.IsNull() && sent.gender.IsNull());
+  EXPECT_TRUE(IsShown("Profile/editprofile"));
+}
+
 TEST_F(ProgressTest, ACashOutGoesToItsProcessingPage) {
   StartWith(500, 12345);
   Play("tap Home/Diamond\nwait 0.5\nexpect mediamond 123.45");
