@@ -1,4 +1,5 @@
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "protocol/profile.h"
 #include "tests/support/word_moves.h"
 #include "tests/support/word_test.h"
@@ -51,6 +52,16 @@ TEST(ProgressRules, TheCheckInRewardGoesRoundItsCycle) {
   EXPECT_EQ(NextCheckInReward(data), nullptr);
   data.milestoneEnd = 0;
   EXPECT_EQ(NextCheckInReward(data), nullptr);
+}
+
+TEST_F(ProgressTest, ARefusedCheckInLetsTheGiftBeOpenedAgainAndThePopUpStillCloses) {
+  traffic.Answer("/account/doCheckIn", {Response::Enciphered(R"({"code":1,"message":"No"})")});
+  Play("until CheckIn/Red\ntap Red\nwait 1.3\ntap Collect\nwait 0.1\ntap Red\nwait 1.2");
+  EXPECT_TRUE(FindVisible("Collect")->Get<Button>()->IsEnabled());
+  Play("wait 0.5");
+  EXPECT_FALSE(IsShown("CheckIn"));
+  EXPECT_EQ(traffic.Count("/account/doCheckIn"), 1);
+  EXPECT_EQ(traffic.Count("/reward/add"), 0);
 }
 
 TEST_F(ProgressTest, ATaskIsCompletedByPlayAnnouncedAndClaimedOnce) {
@@ -131,6 +142,27 @@ TEST_F(ProgressTest, ABoardIsKeptUntilTheScreenCloses) {
   EXPECT_EQ(TextOf("PreRank/MeView/userrank"), "");
   Picture("words_single_board");
   Play("tap PreRank/Close\ntap Home/cash");
+}
+
+TEST_F(ProgressTest, TheProfileFollowsTheCashAndItsFormSendsOnlyItsOwnFields) {
+  StartWith(500, 150);
+  Play("tap profileOn\nwait 0.5\nexpect Profile/diamond 1.50\nexpect mediamond 1.50");
+  EXPECT_EQ(FindVisible("Profile/unit")->Position(), Vec2(-140, 57));
+  EXPECT_TRUE(IsShown("cashmask"));
+
+  // A picture screen confirmed with no choice only closes; the form's back button leads to the profile.
+  Play("tap photoMask\nwait 0.5\ntap Confirm\nwait 0.3\ntap editprofile\ntap back");
+  EXPECT_TRUE(IsShown("Profile/editprofile") && IsShown("Navigation/profileOn"));
+  EXPECT_EQ(traffic.Count("/media/upload"), 0);
+
+  Play("tap editprofile\ntap save");
+  Acknowledge("Edit Profile Success");
+  const EditProfileBody sent = LastBody<EditProfileBody>("/account/modify");
+  for (const OptionalText* typed : {&sent.name, &sent.phoneNumber, &sent.email}) {
+    EXPECT_TRUE(!typed->IsNull() && typed->IsEmpty());
+  }
+  EXPECT_TRUE(sent.avatar.IsNull() && sent.invitedZorvelCode.IsNull() && sent.gender.IsNull());
+  EXPECT_TRUE(IsShown("Profile/editprofile"));
 }
 
 TEST_F(ProgressTest, ACashOutGoesToItsProcessingPage) {

@@ -74,6 +74,7 @@ void CheckIn::ShowReward() {
   const bool cash = currency_ == GameCurrencyType::Cash;
   Child("light")->SetActive(true);
   Child("Collect")->SetActive(true);
+  Child<Button>("Collect")->SetEnabled(true);
   Child<Text>("Daily/tip")->SetText("CONGRATULATIONS");
   Child<Text>("checkreward")->SetText("+" + AmountText(currency_, rewardNumber));
   Child("rewardcash")->SetActive(cash);
@@ -108,9 +109,13 @@ void CheckIn::DoCheckIn() {
   // It has no owner, so that a reply which outlasts the pop-up still gets its reward.
   Request<DoCheckInBackData>("/account/doCheckIn", CheckInBody{.missCheckIn = false})
       .Send([](const Outcome<DoCheckInBackData>& outcome) {
-        if (!outcome.Ok() || !outcome.data.reward) return;
-        PlayerInfoManager::Instance().RewardReport(*outcome.data.reward, true);
-        LogEventManager::Instance().UserCheckInEvent();
+        if (outcome.Ok() && outcome.data.reward) {
+          PlayerInfoManager::Instance().RewardReport(*outcome.data.reward, true);
+          LogEventManager::Instance().UserCheckInEvent();
+        } else if (const Ref<CheckIn> screen = FindScreen<CheckIn>()) {
+          // The gift may be opened again while the pop-up lasts, and "Collect" sends once more.
+          screen->hasCheck = false;
+        }
       });
 }
 

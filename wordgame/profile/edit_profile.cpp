@@ -34,17 +34,21 @@ void EditProfile::EditProfileCall(const Outcome<PlayerInfo>& outcome) {
 }
 
 void EditProfile::Close() {
-  HideScreen<EditProfile>();
   switch (FROM_UI) {
     case From::HomeSettings:
-      return ShowAgain({"Home", "Navigation", "Setting"});
+      ShowAgain({"Home", "Navigation", "Setting"});
+      break;
     case From::GameSettings:
-      return ShowAgain({"MainGame", "Setting"});
+      ShowAgain({"MainGame", "Setting"});
+      break;
     case From::GradeSettings:
-      return ShowAgain({"UpGrade", "Setting"});
+      ShowAgain({"UpGrade", "Setting"});
+      break;
     case From::Profile:
-      return ShowAgain({"Profile", "Navigation"});
+      ShowAgain({"Profile", "Navigation"});
+      break;
   }
+  HideScreen<EditProfile>();
 }
 
 }  // namespace tumblo

@@ -1,9 +1,7 @@
 #include "wordgame/profile/profile.h"
 
-#include "framework/config/game_config.h"
 #include "framework/pictures/async_image_download.h"
 #include "online/events/log_event_manager.h"
-#include "online/http/http_client.h"
 #include "wordgame/common/notch.h"
 #include "wordgame/home/navigation.h"
 #include "wordgame/player/player_info_manager.h"
@@ -72,16 +70,6 @@ void Profile::OpenEditProfile() {
 void Profile::HowCash() {
   LogEventManager::Instance().UIActionEvent(LogEventType::Profile_Click_CashOut);
   ShowScreen<CashOut>();
-}
-
-void Profile::SendUpPhoto(const Bitmap& photo) {
-  UpPhotoBody body{.uid = std::to_string(PlayerInfoManager::Instance().GetPlayer().uid),
-                   .userName = GameConfig::settings.upload.user_name,
-                   .userToken = GameConfig::settings.upload.token,
-                   .width = photo.size.width,
-                   .height = photo.size.height};
-  for (const unsigned char byte : photo.EncodePng()) body.file.push_back(byte);
-  HTTPClient::Instance()->Post(EditPhoto::kUploadPath, ToJson(body), {}, false);
 }
 
 }  // namespace tumblo

@@ -1,7 +1,6 @@
 // The profile tab: who the player is, what they hold, and the way to the cash-out.
 #pragma once
 
-#include "engine/graphics/bitmap.h"
 #include "framework/screens/ui_service.h"
 #include "protocol/account.h"
 #include "wordgame/player/game_currency.h"
@@ -13,8 +12,6 @@ class Profile : public UIService::UI {
  public:
   // Takes the reply to a change of the profile, and shows it if the screen has been made.
   static void TakeEdited(const PlayerInfo& player);
-  // Sends a picture as a record instead of a form, for a picture host that wants it so.
-  static void SendUpPhoto(const Bitmap& photo);
 
  private:
   void OnCreate() override;
