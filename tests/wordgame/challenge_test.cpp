@@ -135,6 +135,8 @@ TEST_F(ChallengeTest, TheCalendarFollowsTheServersDayThroughShortAndLongMonths) 
   OpenCalendar();
   EXPECT_EQ(Weeks("TMonth").size(), 5u);
   EXPECT_EQ(Weeks("TMonth").back(), "29 30 31 . . . . ");
+  FindScreen<DailyChallenge>()->InitChallengeData({.month = "2026-03", .today = "2026-13-40"});
+  EXPECT_EQ(Weeks("TMonth").back(), "29 30 31 . . . . ") << "a day that no calendar has";
   TapCell("TMonth", 11);
   Play("expect selecttoday 11");
 
