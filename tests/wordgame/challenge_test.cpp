@@ -114,6 +114,7 @@ TEST_F(ChallengeTest, TheTenthDayOpensTheFirstGiftOnce) {
   Play("tap tenreward/seereward\nwait 0.5\nexpect tenreward/rewardnumber 300");
   EXPECT_EQ(traffic.Count("/reward/add"), 0);
   Picture("words_challenge");
+  Play("tap thirtyreward/seereward\nwait 0.5\nexpect thirtyreward/rewardnumber 1.50");
 
   TapCell("TMonth", 9);
   StartDay();
