@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/core/clock.h"
+#include "framework/core/saturate.h"
 #include "framework/text/split.h"
 #include "framework/timing/game_util.h"
 #include "online/online_game.h"
@@ -138,7 +139,7 @@ std::string ServerNowTime::GetLeftTime(int& hours, int& minutes, float& seconds)
 
 std::string ServerNowTime::GetLeftTime(std::int64_t todayLeftTime, int& hours, int& minutes, float& seconds) {
   const std::int64_t left = todayLeftTime / 1000;
-  hours = static_cast<int>(left / 3600);
+  hours = Saturate(left / 3600);
   minutes = static_cast<int>(left % 3600 / 60);
   seconds = static_cast<float>(left % 60);
   return fmt::format("{}.00{}.00{:.2f}", hours, minutes, seconds);

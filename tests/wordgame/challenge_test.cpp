@@ -114,6 +114,7 @@ TEST_F(ChallengeTest, TheTenthDayOpensTheFirstGiftOnce) {
   Play("tap tenreward/seereward\nwait 0.5\nexpect tenreward/rewardnumber 300");
   EXPECT_EQ(traffic.Count("/reward/add"), 0);
   Picture("words_challenge");
+  Play("tap thirtyreward/seereward\nwait 0.5\nexpect thirtyreward/rewardnumber 1.50");
 
   TapCell("TMonth", 9);
   StartDay();
@@ -135,6 +136,8 @@ TEST_F(ChallengeTest, TheCalendarFollowsTheServersDayThroughShortAndLongMonths) 
   OpenCalendar();
   EXPECT_EQ(Weeks("TMonth").size(), 5u);
   EXPECT_EQ(Weeks("TMonth").back(), "29 30 31 . . . . ");
+  FindScreen<DailyChallenge>()->InitChallengeData({.month = "2026-03", .today = "2026-13-40"});
+  EXPECT_EQ(Weeks("TMonth").back(), "29 30 31 . . . . ") << "a day that no calendar has";
   TapCell("TMonth", 11);
   Play("expect selecttoday 11");
 

@@ -65,7 +65,10 @@ TEST_F(ProgressTest, ARefusedCheckInLetsTheGiftBeOpenedAgainAndThePopUpStillClos
 }
 
 TEST_F(ProgressTest, ATaskIsCompletedByPlayAnnouncedAndClaimedOnce) {
-  app.Server().EditContent([](GameContent& content) { content.word_progress.daily_tasks.at(0).targetNum = 1; });
+  app.Server().EditContent([](GameContent& content) {
+    content.word_progress.daily_tasks.at(0).targetNum = 1;
+    content.word_progress.daily_tasks.at(0).title = "Complete 1 level";
+  });
   EnterAfter(1);
   WinLevel();
   Play("until CompleteTask/Bg\nwait 0.6\nexpect CompleteTask/describe Complete 1 Level");
@@ -95,6 +98,17 @@ TEST_F(ProgressTest, VideosCountAndTheTabIsMarkedUntilItIsOpened) {
   Play("skip 43200\nfocus off\nfocus on\nwait 3");
   EXPECT_FALSE(IsShown("claimed"));
   EXPECT_TRUE(TextOf("DayDown").starts_with("23:5"));
+}
+
+TEST_F(ProgressTest, TheDaysCountdownKeepsWithinBoundsWhateverTheServerSays) {
+  EnterAfter(0);
+  for (const auto& [left, shown] : {std::pair{INT64_MAX, "596523:14:0"}, {INT64_MIN, "00:00:00"}}) {
+    const std::string reply = fmt::format(R"({{"code":0,"data":{{"todayLeftTime":{}}}}})", left);
+    traffic.Answer("/task/gameTasks", {Response::Enciphered(reply)});
+    Play("tap taskOn\nwait 0.2");
+    EXPECT_TRUE(TextOf("DayDown").starts_with(shown)) << TextOf("DayDown");
+    Play("tap DailyTask/back");
+  }
 }
 
 TEST_F(ProgressTest, AGradeIsReachedCelebratedAndListed) {

@@ -34,6 +34,7 @@ void ChallengeMode::ShowChallengeWin(Winnings won) {
   if (star > dailyChallengeData.star) ReportChallengeStar(star);
   won.addGold > 0 || won.addCash > 0 ? ShowReward(won) : screen_.DelayExitUI(1, OverState::Won);
   LogEventManager::Instance().AddPassChallenge(dailyChallengeData.today, star);
+  // The server keeps a day's best, and so the calendar does too.
   dailyChallengeData.star = std::max(dailyChallengeData.star, star);
 }
 

@@ -112,10 +112,13 @@ void DailyChallenge::CreateCalendar(int year, int month, int today) {
 void DailyChallenge::InitChallengeData(const DailyChallengeData& data) {
   const std::vector<std::string_view> date = Split(data.today, '-');
   if (data.today.Str() == CHALLENGE_SHOW_DAY || date.size() != 3) return;
-  CHALLENGE_SHOW_DAY = data.today;
+  const int year = LeadingNumber(date[0]);
   const int month = LeadingNumber(date[1]);
   const int day = LeadingNumber(date[2]);
-  InitChallengeUI(LeadingNumber(date[0]), month, day);
+  // A calendar is laid out only for a day that there is.
+  if (month < 1 || month > 12 || day < 1 || day > CalendarManager::GetMouthDays(year, month)) return;
+  CHALLENGE_SHOW_DAY = data.today;
+  InitChallengeUI(year, month, day);
   // Today's cell has to select itself even if it was tapped while it had no record.
   CalendarItem::ClearSelection();
   thisMonth.InitChallengeData(data.dailyDataList, day, data.today);

@@ -1,6 +1,7 @@
 #include "wordgame/challenge/days_challenge_reward.h"
 
 #include "engine/graphics/text.h"
+#include "framework/config/play_zone.h"
 #include "framework/timing/game_util.h"
 #include "online/events/log_event_manager.h"
 #include "wordgame/player/player_info_manager.h"
@@ -42,10 +43,12 @@ bool DaysChallengeReward::IsDue() const {
 }
 
 void DaysChallengeReward::SetRewardData(const GameGoldState& income) {
-  reward->Child("diamond")->SetActive(income.unit == "cash");
+  const bool cash = income.unit == "cash";
+  reward->Child("diamond")->SetActive(cash);
   reward->Child("gold")->SetActive(income.unit == "token");
   reward->Child("tips")->SetActive(income.unit == "tips");
-  reward->Child<Text>("rewardnumber")->SetNumber(income.number);
+  reward->Child<Text>("rewardnumber")
+      ->SetText(cash ? PlayZone::KeepTwoNumber(income.number) : std::to_string(income.number));
 }
 
 void DaysChallengeReward::CheckReceived(bool received, bool showAni) {

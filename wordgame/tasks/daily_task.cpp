@@ -99,7 +99,7 @@ void DailyTask::StartTimeDown(std::optional<std::int64_t> milliseconds) {
   } else {
     ServerNowTime::Instance().GetLeftTime(hours, minutes, seconds);
   }
-  seconds_left_ = (hours * 60 + minutes) * 60 + static_cast<int>(seconds);
+  seconds_left_ = Saturate((std::int64_t{hours} * 60 + minutes) * 60 + static_cast<int>(seconds));
   ShowTimeLeft();
 }
 
