@@ -76,7 +76,7 @@ void UpGrade::RefreshProcess(bool checkCanUp) {
   }
   if (WordZone::UserGender == IdentityGender::unkown) return ShowSelectGender();
 
-  const UserIdentity& identity = PlayerInfoManager::Instance().GetPlayer().identity;
+  const UserIdentity identity = PlayerInfoManager::Instance().GetPlayer().identity.OrDefault();
   ShowGradePicture(identity.lgIcon);
   Child<Text>("gradeshow")->SetText(GradeTitle(identity));
   Child<Text>("nowshow")->SetText(fmt::format("{0}/{1}", identity.currentScore, identity.endScore));
