@@ -83,11 +83,11 @@ struct PlayerInfo {
   FIELD(UserFruitData, fruitData);
   FIELD(OptionalText, facebookId);
   FIELD(int, intelligence);
-  FIELD(UserIdentity, identity);          // the grade that the score has reached
-  FIELD(UserIdentity, obtainedIdentity);  // the grade last celebrated
-  FIELD(OptionalText, gender);            // "unkown", "male" or "female"
-  FIELD(bool, callBaseDataApi);           // after a purchase: its rewards come with the start data
-  FIELD(OptionalText, vipStatus);         // after a purchase: "new", "renew" or "resume"
+  FIELD(Nullable<UserIdentity>, identity);          // the grade that the score has reached
+  FIELD(Nullable<UserIdentity>, obtainedIdentity);  // the grade last celebrated
+  FIELD(OptionalText, gender);                      // "unkown", "male" or "female"
+  FIELD(bool, callBaseDataApi);                     // after a purchase: its rewards come with the start data
+  FIELD(OptionalText, vipStatus);                   // after a purchase: "new", "renew" or "resume"
 };
 using LoginBack = Reply<PlayerInfo>;
 

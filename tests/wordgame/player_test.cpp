@@ -84,6 +84,18 @@ TEST_F(WordPlayer, ReportsCarryTheirOwnIncomesAndARefusalChangesNothing) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(WordPlayer, OnlyARecordWithBothGradesOffersTheHigherOne) {
+  EnterAfter(0);
+  const std::pair<const char*, bool> cases[] = {
+      {"", false}, {R"(,"obtainedIdentity":null)", false}, {R"(,"obtainedIdentity":{"level":1})", true}};
+  for (const auto& [obtained, offered] : cases) {
+    const std::string record = fmt::format(R"({{"gender":"male","identity":{{"level":3}}{}}})", obtained);
+    PlayerInfoManager::Instance().RefreshPlayer(FromJson<PlayerInfo>(record).value());
+    Play("wait 0.5");
+    EXPECT_EQ(IsShown("CanUpGrade/Upbtn"), offered) << record;
+  }
+}
+
 TEST_F(WordPlayer, TheStartClaimsNothingOfTheBallDropGame) {
   EnterAfter(0);
   Play("wait 15");

@@ -28,8 +28,8 @@ void CanUpGrade::OnCreate() {
 
 void CanUpGrade::UpData(const PlayerInfo& userData) {
   HideScreen<CanUpGrade>();
-  ShowGrade("nowgrade", "nowname", userData.obtainedIdentity);
-  ShowGrade("tograde", "toname", userData.identity, [] { ShowScreen<CanUpGrade>(); });
+  ShowGrade("nowgrade", "nowname", *userData.obtainedIdentity);
+  ShowGrade("tograde", "toname", *userData.identity, [] { ShowScreen<CanUpGrade>(); });
 }
 
 void CanUpGrade::ShowGrade(const char* picture, const char* name, const UserIdentity& grade, Action loaded) {

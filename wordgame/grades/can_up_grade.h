@@ -8,7 +8,7 @@ namespace tumblo {
 
 class CanUpGrade : public UIService::UI {
  public:
-  // It shows once the new grade's picture is there.
+  // The record holds both grades. It shows once the new grade's picture is there.
   void UpData(const PlayerInfo& userData);
 
  private:

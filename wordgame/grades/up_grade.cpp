@@ -76,7 +76,7 @@ void UpGrade::RefreshProcess(bool checkCanUp) {
   }
   if (WordZone::UserGender == IdentityGender::unkown) return ShowSelectGender();
 
-  const UserIdentity& identity = PlayerInfoManager::Instance().GetPlayer().identity;
+  const UserIdentity identity = PlayerInfoManager::Instance().GetPlayer().identity.OrDefault();
   ShowGradePicture(identity.lgIcon);
   Child<Text>("gradeshow")->SetText(GradeTitle(identity));
   Child<Text>("nowshow")->SetText(fmt::format("{0}/{1}", identity.currentScore, identity.endScore));
@@ -124,7 +124,8 @@ const OneGradeData* UpGrade::GetTheGradeData(int level) const {
 std::string UpGrade::GradeTitle(const UserIdentity& identity) const {
   const OneGradeData* current = GetTheGradeData(identity.level);
   if (!current) return identity.name;
-  const OneGradeData* next = GetTheGradeData(identity.level + 1);
+  // A grade numbered at the very top has none above it.
+  const OneGradeData* next = identity.level < INT32_MAX ? GetTheGradeData(identity.level + 1) : nullptr;
   return next ? fmt::format("{0} → {1}", GradeName(*current), GradeName(*next)) : GradeName(*current);
 }
 

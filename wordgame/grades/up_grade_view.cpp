@@ -23,7 +23,7 @@ struct BubbleSide {
 constexpr std::array<BubbleSide, 3> kBubbleSides = {
     {{"left", {90, -200}}, {"middle", {0, -200}}, {"right", {-90, -200}}}};
 
-int PlayerGrade() { return PlayerInfoManager::Instance().GetPlayer().identity.level; }
+int PlayerGrade() { return PlayerInfoManager::Instance().GetPlayer().identity.OrDefault().level; }
 
 std::string Comment(const OneGradeData& grade) {
   if (PlayerGrade() < grade.level) return "Sorry, you are not on the title, continue the game to get the title";

@@ -49,8 +49,12 @@ void PlayerInfoManager::SetUserGrende() {
 }
 
 void PlayerInfoManager::CheckCanUpGrende() {
-  const int reached = playerInfo.identity.level;
-  if (WordZone::UserGender == IdentityGender::unkown || playerInfo.obtainedIdentity.level >= reached) return;
+  // A record that lacks either grade has none to offer.
+  const Nullable<UserIdentity>& identity = playerInfo.identity;
+  const Nullable<UserIdentity>& obtained = playerInfo.obtainedIdentity;
+  if (WordZone::UserGender == IdentityGender::unkown || !identity || !obtained) return;
+  const int reached = identity->level;
+  if (obtained->level >= reached) return;
   if (const Ref<UpGrade> grades = FindScreen<UpGrade>(); grades && grades->ISUping()) return;
   LogEventManager::Instance().AddGenderUp(reached);
   LogEventManager::Instance().UIShowEvent(LogEventType::ShowCanUpGender, reached);
