@@ -82,10 +82,9 @@ void DoExchange::DoSubmit() {
   LogEventManager::Instance().UIActionEvent(LogEventType::Exchange_Click_SubmitEmail);
   const std::string& email = _this->Child<InputField>("emailinput")->GetText();
   if (!redemption_.MaySend(email)) return;
-  // The panel may show another card by the time that the reply comes. The tip says "card" itself, so it names the
-  // card by its worth rather than by a name that ends in "Card".
-  const auto ordered = [this, name = doExchange.name, worth = fmt::format("${0}", doExchange.worth)] {
-    ShowPending(worth);
+  // The panel may show another card by the time that the reply comes.
+  const auto ordered = [this, name = doExchange.name] {
+    ShowPending(name);
     LogEventManager::Instance().AddDoExchangeEvent(name);
   };
   redemption_.SendToRedeem(
