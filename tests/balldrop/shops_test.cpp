@@ -254,7 +254,7 @@ TEST_F(Payouts, OneGiftCardIsPendingAtATime) {
       "ada@test.com");
   Picture("gift_card");
   Play(std::string("tap Submit\nuntil Tip\nexpect Tip Exchange success") + kCloseTip);
-  Play("tap exchangeback\ntap Content/1\nexpect exchangringtip $5 Gift Card");
+  Play("tap exchangeback\ntap Content/1\nexpect exchangringtip Your $5 Gift card redeem");
   EXPECT_EQ(Held("token"), 0);
 }
 
