@@ -54,6 +54,7 @@ void HTTPClient::Get(std::string_view methodName, Done callback, bool useBasePat
 
 void HTTPClient::DiverAppGet(Done callback) {
   const Settings& settings = GameConfig::settings;
+  // Escaped, so that a stored id holding "&" or "#" cannot change the query; a usual id reads the same either way.
   GetRequest(
       fmt::format("{}/promo/api?appId={}&deviceId={}", settings.AddressOf(settings.promotion),
                   Web::PercentEncode(settings.store.package_id), Web::PercentEncode(PlayZone::BaseParam.deviceId)),
