@@ -31,6 +31,29 @@ void RequireSound(sqlite3* connection, const std::filesystem::path& file) {
   Check(connection, result);
 }
 
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+Connection Open(const std::filesystem::path& file) {
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+  Connection owned(connection, sqlite3_close);
+  Check(connection, result);
+  return owned;
+}
+
+// A new database is put in place with its header written, so a file that is empty has lost what it held. It is
+// made private first: SQLite would make it readable by everyone, and its journals take after it.
+void MakeDatabase(const std::filesystem::path& file) {
+  const std::filesystem::path draft = file.string() + ".new";
+  for (const char* journal : {"-wal", "-shm"}) std::filesystem::remove(draft.string() + journal);
+  WritePrivateFile(draft, "");
+  {
+    const Connection connection = Open(draft);
+    Check(connection.get(), sqlite3_exec(connection.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr));
+  }
+  std::filesystem::rename(draft, file);
+}
+
 }  // namespace
 
 Database::Transaction::Transaction(Database& database) : database_(database) { database_.RunScript("BEGIN IMMEDIATE"); }
@@ -43,12 +66,13 @@ Database::Transaction::~Transaction() {
 void Database::Transaction::Commit() { database_.RunScript("COMMIT"); }
 
 Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
-  // SQLite would make the file readable by everyone. Its journals take after it.
-  if (!exists(file)) WritePrivateFile(file, "");
-  sqlite3* connection = nullptr;
-  const int result = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
-  connection_.reset(connection);
-  Check(connection, result);
+  if (!exists(file)) MakeDatabase(file);
+  if (std::filesystem::is_empty(file)) {
+    throw std::runtime_error(
+        fmt::format("{} is empty; put a copy of it back, or move it away to start afresh", file.string()));
+  }
+  connection_ = Open(file);
+  sqlite3* connection = connection_.get();
   sqlite3_busy_timeout(connection, kBusyMilliseconds);
   RequireSound(connection, file);
   RunScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");

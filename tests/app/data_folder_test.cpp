@@ -104,25 +104,42 @@ TEST_F(DataFolder, KilledAtAnyMomentItLosesNothingThatWasConfirmed) {
   PlayOnce();
 }
 
-TEST_F(DataFolder, ADamagedStoreOrDeviceIdKeepsTheAccount) {
+// Either file alone is enough to find the account again.
+TEST_F(DataFolder, ADamagedOrEmptiedStoreOrDeviceIdKeepsTheAccount) {
   PlayOnce();
   for (const char* name : {"prefs.json", "device_id"}) {
     Scribble(name, 0, 40);
     PlayOnce();
+    fs::resize_file(folder.Path() / name, 0);
+    PlayOnce();
   }
 }
 
-TEST_F(DataFolder, ADamagedServerFileIsNamedAndLeftAsItIs) {
+TEST_F(DataFolder, ADamagedOrEmptiedServerFileIsNamedAndLeftAsItIs) {
   PlayOnce();
-  const std::pair<const char*, std::size_t> places[] = {
-      {"server/server.db", 0}, {"server/server.db", 4096}, {"server/secrets.json", 0}, {"server/certificate.pem", 0}};
-  for (const auto& [name, from] : places) {
-    const fs::path file = folder.Path() / name;
+  struct Damage {
+    const char* name;
+    std::size_t from;
+    bool cut;  // ended there rather than scribbled over
+    const char* reason;
+  };
+  const Damage damages[] = {
+      {"server/server.db", 0, false, " is damaged"},
+      {"server/server.db", 4096, false, " is damaged"},
+      {"server/server.db", 0, true, " is empty"},
+      {"server/secrets.json", 0, false, " is damaged"},
+      {"server/secrets.json", 0, true, " is damaged"},
+      {"server/certificate.pem", 0, false, " or its key is damaged"},
+      {"server/certificate.pem", 0, true, " or its key is damaged"},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(fmt::format("{} from {}", damage.name, damage.from));
+    const fs::path file = folder.Path() / damage.name;
     const std::string sound = Files::Read(file).value();
-    Scribble(name, from, 100);
+    damage.cut ? fs::resize_file(file, damage.from) : Scribble(damage.name, damage.from, 100);
     const auto damaged = Files::Read(file);
-    ExpectRefusal(file.string() + (file.extension() == ".pem" ? " or its key is damaged" : " is damaged"));
-    EXPECT_TRUE(Files::Read(file) == damaged) << name;
+    ExpectRefusal(file.string() + damage.reason);
+    EXPECT_TRUE(Files::Read(file) == damaged);
     ASSERT_TRUE(Files::Write(file, sound));
   }
   PlayOnce();

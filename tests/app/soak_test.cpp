@@ -1,13 +1,17 @@
 // Both games under random play, with a sound server and with one whose replies are spoiled. These runs are short;
 // scripts/soak makes them long.
+#include <map>
 #include <mutex>
 #include <set>
 
+#include "balldrop/wallet/tumblo_assets_ctrl.h"
 #include "engine/io/web.h"
+#include "online/http/request.h"
 #include "server/core/game_content.h"
 #include "tests/support/monkey.h"
 #include "tests/support/online_test.h"
 #include "tests/support/word_moves.h"
+#include "wordgame/player/player_info_manager.h"
 
 namespace tumblo {
 namespace {
@@ -58,9 +62,10 @@ TEST_P(RandomPlay, LogsNoErrorAndPilesNothingUp) {
     PlayAtRandom(run, seconds / 4, seed * 4 + quarter, [&] { peak = std::max(peak, Scene::ObjectCount()); });
   }
   RecordProperty("objects", fmt::format("{}", fmt::join(peaks, " ")));
-  // A short run is still opening screens for the first time.
+  // For the first hour or so screens open for the first time, and the game grows into longer words, larger boards
+  // and months of six weeks. After that, a quarter that adds a tenth is piling something up.
   if (seconds < 3600) return;
-  EXPECT_LT(peaks[3], std::max(peaks[1], peaks[2]) * 5 / 4);
+  EXPECT_LE(peaks[3], std::max(peaks[1], peaks[2]) * 11 / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::Values(GameKind::BallDrop, GameKind::Words),
@@ -113,12 +118,11 @@ const Fault kFaults[] = {
 };
 
 // Spoils the Nth reply of the game server; with 0, the first to each path.
-void PlayWithFault(GameKind game, const Fault& fault, int nth) {
-  const TemporaryFolder folder;
+void PlayWithFault(const std::filesystem::path& folder, GameKind game, const Fault& fault, int nth) {
   std::set<std::string> paths;
   int replies = 0;
   std::atomic<bool> struck = false;
-  AppRun run(folder.Path(), {.game = game});
+  AppRun run(folder, {.game = game});
   run.app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
     const Response reply = serve();
     if (!reply.enciphered || !(nth == 0 ? paths.insert(request.path).second : ++replies == nth)) return reply;
@@ -131,13 +135,57 @@ void PlayWithFault(GameKind game, const Fault& fault, int nth) {
   run.app.Server().SetHook({});
 }
 
+// What the server keeps of the player's wallet, by name.
+using Wallet = std::map<std::string, int>;
+
+Wallet WalletOf(GameKind game, const PlayerInfo& player) {
+  Wallet wallet{{"token", player.token}, {"cash", player.cash}};
+  if (game == GameKind::Words) {
+    wallet["intelligence"] = player.intelligence;
+  } else {
+    const UserFruitData::Counts fruits = player.fruitData.ToCounts();
+    for (std::size_t kind = 0; kind < fruits.size(); ++kind) wallet[fmt::format("fruit{}", kind)] = fruits[kind];
+  }
+  return wallet;
+}
+
+Wallet HeldWallet(GameKind game) {
+  if (game == GameKind::Words) {
+    PlayerInfoManager& player = PlayerInfoManager::Instance();
+    return {{"token", player.GetGameCurrency(GameCurrencyType::Gold)},
+            {"cash", player.GetGameCurrency(GameCurrencyType::Cash)},
+            {"intelligence", player.GetGameCurrency(GameCurrencyType::Intelligence)}};
+  }
+  TumbloAssetsCtrl& assets = TumbloAssetsCtrl::Instance();
+  Wallet wallet{{"token", assets.GetAssets("token")}, {"cash", assets.GetAssets("cash")}};
+  const UserFruitData::Counts& fruits = assets.GetAssets();
+  for (std::size_t kind = 0; kind < fruits.size(); ++kind) wallet[fmt::format("fruit{}", kind)] = fruits[kind];
+  return wallet;
+}
+
+// Started again on sound replies, the game holds what the server has stored.
+void ExpectTheServersWallet(const std::filesystem::path& folder, GameKind game) {
+  AppRun run(folder, {.game = game});
+  ASSERT_TRUE(ReachesTheGame(run, 60));
+  run.Play("wait 5");
+  std::optional<PlayerInfo> stored;
+  Request<PlayerInfo>("/push/tokenBind", BindPushTokenBody{.token = "push"})
+      .Send({kNoOwner, [&](const Outcome<PlayerInfo>& outcome) {
+               if (outcome.Ok()) stored = outcome.data;
+             }});
+  ASSERT_TRUE(run.RunUntil([&] { return stored.has_value(); }));
+  EXPECT_EQ(HeldWallet(game), WalletOf(game, *stored));
+}
+
 class SpoiledReplies : public testing::TestWithParam<std::tuple<GameKind, int>> {};
 
-TEST_P(SpoiledReplies, BreakNothing) {
+TEST_P(SpoiledReplies, BreakNothingAndLeaveTheServersWallet) {
   const auto& [game, fault] = GetParam();
   for (int nth = 0; nth <= Setting("TUMBLO_SOAK_REPLIES", 0); ++nth) {
     SCOPED_TRACE(nth);
-    InOwnProcess([&] { PlayWithFault(game, kFaults[fault], nth); });
+    const TemporaryFolder folder;
+    InOwnProcess([&] { PlayWithFault(folder.Path(), game, kFaults[fault], nth); });
+    InOwnProcess([&] { ExpectTheServersWallet(folder.Path(), game); });
   }
 }
 

@@ -126,6 +126,16 @@ TEST_F(VersusTest, TimeRunsOutOnALossAndTheRematchIsDrawn) {
   EXPECT_EQ(Data().milesReword->currentNum, 0);
 }
 
+// A lost match ends as soon as the board is full, which takes the board away under the hint that filled it.
+TEST_F(VersusTest, AHintThatFillsTheBoardOfALostMatchEndsIt) {
+  app.Server().EditContent([](server::GameContent& content) { content.starting_wallet.token = 40'000; });
+  EnterHall();
+  VSHallMsgCtrl::Instance().SetVSPlayer({.name = "Best", .score = 100'000, .uid = 1});
+  StartMatch();
+  for (int hints = 0; hints < 20 && !IsShown("losetitle"); ++hints) Play("tap wordtip\nwait 0.5");
+  Play("until losetitle");
+}
+
 TEST_F(VersusTest, TheClockStopsOnlyWhileAVideoShows) {
   Prefs::SetInt(MainGame::kFirstVideoKey, 1);
   EnterHall();

@@ -35,14 +35,20 @@ void MapManager::SetWordTip() {
     if (!answer.placed) missing.push_back(&answer);
   }
   if (missing.empty()) return ShowMapError(level_);
-  for (const Ref<Block>& block : PickOne(missing)->blocks) Reveal(*block);
+  // A reveal may end the level, and the answer with it.
+  const std::vector<Ref<Block>> cells = PickOne(missing)->blocks;
+  for (const int board = ended_boards_; const Ref<Block>& block : cells) {
+    if (ended_boards_ != board) return;
+    Reveal(*block);
+  }
 }
 
 void MapManager::Reveal(Block& block) {
+  const int board = ended_boards_;
   block.Sparkle();
   SetOneLetterTip(block);
   // The last cell may belong to no word.
-  CheckWin();
+  if (ended_boards_ == board) CheckWin();
 }
 
 // A tiger's cell only when there is no other.

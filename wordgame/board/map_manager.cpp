@@ -112,6 +112,7 @@ void MapManager::GameOver(OverState overState) {
   EmptyBlocks.clear();
   AllMapValue.clear();
   won_ = false;
+  ++ended_boards_;
 }
 
 void MapManager::DoExitAnimation(Action animationOver) {
@@ -136,13 +137,15 @@ void MapManager::CheckSelectWord(const std::string& selectWord) {
 
 // False when the word is not missing from the board.
 bool MapManager::Place(const std::string& word, Source source) {
+  const int board = ended_boards_;
   bool was_missing = false;
-  for (Answer& answer : AllMapValue) {
-    if (answer.placed || answer.text != word) continue;
+  // By index: the level may end while a word is placed, and the list with it.
+  for (std::size_t i = 0; i < AllMapValue.size(); ++i) {
+    if (AllMapValue[i].placed || AllMapValue[i].text != word) continue;
     was_missing = true;
-    SetBlockValue(answer, source);
+    SetBlockValue(AllMapValue[i], source);
   }
-  if (!was_missing) return false;
+  if (!was_missing || ended_boards_ != board) return was_missing;
   ReproduceSaveValue += word + WordZone::splitMapChars;
   SavePrefsValue(ReproduceSaveValue);
   CheckWin();
@@ -151,16 +154,20 @@ bool MapManager::Place(const std::string& word, Source source) {
 
 void MapManager::SetBlockValue(Answer& answer, Source source) {
   answer.placed = true;
+  // Completing a crossing word may end the level, and the answer with it.
+  const Answer placed = answer;
+  const int board = ended_boards_;
   std::vector<AnimationManager::LetterCell> looks;
-  for (const Ref<Block>& block : answer.blocks) {
+  for (const Ref<Block>& block : placed.blocks) {
     block->SetCharacter();
-    block->AddBlockInWords(answer.text);
+    block->AddBlockInWords(placed.text);
     block->SetRedState(true);
     std::erase(EmptyBlocks, block);
     if (source == Source::Swipe) CheckLetterTipToWord(*block, true);
+    if (ended_boards_ != board) return;
     looks.push_back(block->Looks());
   }
-  if (source != Source::SavedProgress) AnimationManager::DoFillBlock(looks, answer.text);
+  if (source != Source::SavedProgress) AnimationManager::DoFillBlock(looks, placed.text);
 }
 
 void MapManager::SelectCheckOver(const std::string& word, bool isRight) {
@@ -177,8 +184,12 @@ void MapManager::SetOneLetterTip(Block& block) {
 // Whether the cell's letter completes a missing word. With `fillBlock`, every such word is placed.
 bool MapManager::CheckLetterTipToWord(const Block& block, bool fillBlock) {
   const auto is_known = [&](Ref<Block> other) { return other.Get() == &block || !other->IsEmpty(); };
+  // A copy, for a word that is placed may end the level.
+  const std::vector<Answer> answers = AllMapValue;
+  const int board = ended_boards_;
   bool completes = false;
-  for (const Answer& answer : AllMapValue) {
+  for (const Answer& answer : answers) {
+    if (ended_boards_ != board) break;
     if (answer.placed || !answer.Holds(block) || !std::ranges::all_of(answer.blocks, is_known)) continue;
     completes = true;
     if (fillBlock && Place(answer.text, Source::Completion)) SelectCheckOver(answer.text, true);

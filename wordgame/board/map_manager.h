@@ -112,6 +112,9 @@ class MapManager : public Tracked {
   std::vector<Answer> AllMapValue;
   std::string ReproduceSaveValue;
   bool won_ = false;
+  // Whoever hears of a win may end the level at once, so a move that is under way checks this to see whether its
+  // board is still there.
+  int ended_boards_ = 0;
 };
 
 }  // namespace tumblo
