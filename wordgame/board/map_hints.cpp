@@ -128,7 +128,12 @@ Routine MapManager::FlyTiger(Vec2 start) {
     Tween::KillAll(aniTiger);
     Tween::Move(aniTiger, next->GetThisLocalPosion(), kTigerFlightSeconds);
     co_await Seconds(kTigerFlightSeconds);
-    next->SetTigerState(true);
+    // The bomb may have filled that cell meanwhile, and a tiger on a filled cell could never be collected.
+    if (next->IsEmpty()) {
+      next->SetTigerState(true);
+    } else if (!EmptyBlocks.empty()) {
+      RandomEmptyBlock()->SetTigerState(true);
+    }
   }
   aniTiger->SetActive(false);
   TigerAnimation(true);

@@ -60,6 +60,8 @@ const GameGoldState& GameHints::CostOf(TipType tipType) const { return play_.map
 
 void GameHints::UseTip(bool free, TipType tipType) {
   const GameGoldState& cost = CostOf(tipType);
+  // The price is tested against the currency that pays it, so that a price in cash is not bought with tokens
+  // while the cash it takes is not there.
   if (!free && PlayerInfoManager::Instance().GetGameCurrency(CurrencyOf(cost.unit)) < cost.number) {
     buttons_[tipType].CancelClick(false);
     return SetTipToGetFreeGold();
