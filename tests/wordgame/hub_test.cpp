@@ -6,6 +6,7 @@
 #include "wordgame/common/routes.h"
 #include "wordgame/home/not_enough_tip.h"
 #include "wordgame/offers/double_manager.h"
+#include "wordgame/offers/watch_ad_golds.h"
 #include "wordgame/packs/theme.h"
 #include "wordgame/rewards/currency_tip.h"
 #include "wordgame/win/win_show.h"
@@ -182,6 +183,17 @@ TEST_F(WordHub, ThePromotionButtonRestsAfterATap) {
   EXPECT_FALSE(IsShown("installapp"));
   Play("skip 600\ntap levelOn\ntap homeOn");
   EXPECT_TRUE(IsShown("installapp"));
+}
+
+TEST_F(WordHub, CountingFreeTokensUpLeavesTheAmountThatTheServerSent) {
+  EnterAfter(0);
+  traffic.Answer("/reward/watchVideoReward", {Response::Status(503)});
+  const int held = Held(GameCurrencyType::Gold);
+  WatchAdGolds::AdsReportGetReward(FindVisible("Home/golds")->Get<Text>());
+  // A player record that says fewer arrives while the text is counting.
+  PlayerInfoManager::Instance().SetGameCurrency(GameCurrencyType::Gold, held - 10);
+  Play("wait 2");
+  EXPECT_EQ(Held(GameCurrencyType::Gold), held - 10);
 }
 
 TEST_F(WordHub, TimedPopUpsCloseOnlyTheirOwnShowing) {

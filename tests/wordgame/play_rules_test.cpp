@@ -69,6 +69,9 @@ TEST(LevelReward, CountsEveryMinuteBegun) {
     const LevelPlay play{.mapConfig = {.level = 25}, .extraWords = {"A", "B", "C"}, .passTime = millis};
     EXPECT_EQ(IntelligencePoints(play, 10, 1), points) << millis;
   }
+  const LevelPlay play{.mapConfig = {.level = 25}};
+  EXPECT_EQ(IntelligencePoints(play, 1e30f, 2), INT32_MAX);
+  EXPECT_EQ(IntelligencePoints(play, -1e30f, 2), INT32_MIN);
 }
 
 TEST(MeaningText, NumbersOnlyTheEntriesWithADefinition) {

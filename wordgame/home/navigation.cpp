@@ -19,6 +19,7 @@ using State = Navigation::NavigationState;
 
 struct Tab {
   State state;
+  const char* name;
   const char* screen;
   const char* button;
   const char* cover;  // the look that it has while another tab is current
@@ -28,10 +29,11 @@ struct Tab {
 
 using Event = LogEventType;
 constexpr std::array<Tab, 4> kTabs = {{
-    {State::HOME, "Home", "homeOn", "homeOff", Event::Navigation_Click_TabHome, Event::ShowHome},
-    {State::LEVEL, "Theme", "levelOn", "levelOff", Event::Navigation_Click_TabLevel, Event::ShowTheme},
-    {State::TASK, "DailyTask", "taskOn", "taskOff", Event::Navigation_Click_TabTask, Event::ShowDailyTask},
-    {State::PROFILE, "Profile", "profileOn", "profileOff", Event::Navigation_Click_TabProfile, Event::ShowProfile},
+    {State::HOME, "HOME", "Home", "homeOn", "homeOff", Event::Navigation_Click_TabHome, Event::ShowHome},
+    {State::LEVEL, "LEVEL", "Theme", "levelOn", "levelOff", Event::Navigation_Click_TabLevel, Event::ShowTheme},
+    {State::TASK, "TASK", "DailyTask", "taskOn", "taskOff", Event::Navigation_Click_TabTask, Event::ShowDailyTask},
+    {State::PROFILE, "PROFILE", "Profile", "profileOn", "profileOff", Event::Navigation_Click_TabProfile,
+     Event::ShowProfile},
 }};
 
 const Tab& TabOf(State state) { return kTabs[static_cast<std::size_t>(state)]; }
@@ -52,7 +54,7 @@ void Navigation::OnCreate() {
 
 void Navigation::ChangeNavigation(NavigationState state) {
   const Tab& tab = TabOf(state);
-  Looper::Log("Now State -->{} To State -->{}", TabOf(navigationState).screen, tab.screen);
+  Looper::Log("Now State -->{} To State -->{}", TabOf(navigationState).name, tab.name);
   if (state == navigationState || !OpenTab(state)) return;
   for (const Tab& other : kTabs) {
     if (other.state != state) UIService::Instance().HideUI<Screen>(other.screen);

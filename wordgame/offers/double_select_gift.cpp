@@ -4,6 +4,7 @@
 #include "engine/io/prefs.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/button.h"
+#include "framework/core/saturate.h"
 #include "online/events/log_event_manager.h"
 #include "wordgame/player/game_currency.h"
 
@@ -118,8 +119,8 @@ void DoubleSelectGift::SetAllSelectEnable(bool enabled) {
 
 void DoubleSelectGift::SetEarnText(const MapAdditionalReward& gift) {
   const GameCurrencyType type = CurrencyOf(gift.unit);
-  if (type == GameCurrencyType::Gold) hasGetGold += gift.number;
-  if (type == GameCurrencyType::Cash) hasGetCash += gift.number;
+  if (type == GameCurrencyType::Gold) hasGetGold = SaturatedSum(hasGetGold, gift.number);
+  if (type == GameCurrencyType::Cash) hasGetCash = SaturatedSum(hasGetCash, gift.number);
   panel_->Child<Text>("howgifts")->SetText(TotalText(hasGetGold, hasGetCash));
   ShowTotal(true);
 }

@@ -53,7 +53,8 @@ void WatchAdGolds::AdsReportGetReward(Ref<Text> uiText) {
 
   PlayerInfoManager& player = PlayerInfoManager::Instance();
   const int held = player.GetGameCurrency(kTokens);
-  if (uiText) DoTextAni(uiText, held, SaturatedSum(held, worth), kTokens);
+  // A plain count: the server's reply, not the count's end, settles what is held.
+  if (uiText) DoTextAddNumber(uiText, held, SaturatedSum(held, worth), kTokens, 1);
   player.SetGameCurrency(kTokens, worth, true);
 
   Request<AdsVideoRewardData>("/reward/watchVideoReward").Send([](const Outcome<AdsVideoRewardData>& outcome) {

@@ -47,8 +47,11 @@ void Theme::ScrollToOpenRow() {
 }
 
 void Theme::ClickBack() {
-  if (fromUI == From::TabBar) return ReturnHome();
-  UIService::Instance().Get<Screen>(fromUI == From::Game ? "MainGame" : "UpGrade")->Show(true);
+  if (fromUI == From::TabBar) {
+    ReturnHome();
+  } else {
+    UIService::Instance().Get<Screen>(fromUI == From::Game ? "MainGame" : "UpGrade")->Show(true);
+  }
   HideScreen<Theme>();
 }
 

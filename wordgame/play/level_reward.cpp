@@ -1,5 +1,7 @@
 #include "wordgame/play/level_reward.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "framework/core/saturate.h"
@@ -47,7 +49,9 @@ int IntelligencePoints(const LevelPlay& play, float baseIntelligence, int luck) 
   const std::int64_t minutes = (std::abs(play.passTime - play.startTime) + kMillisPerMinute - 1) / kMillisPerMinute;
   const float merit = static_cast<float>(play.mapConfig.level) / 10 + static_cast<float>(play.extraWords.size());
   const auto pace = static_cast<int>(merit / static_cast<float>(minutes + 1));
-  return static_cast<int>(baseIntelligence * static_cast<float>(luck + pace));
+  const float points = baseIntelligence * static_cast<float>(luck + pace);
+  // The base comes from the server, and a huge one must not wrap round into a loss.
+  return static_cast<int>(std::clamp<double>(points, INT32_MIN, INT32_MAX));
 }
 
 void CheckRewardAndDouble(const LevelPlay& play, bool pays, Callback<Winnings> end) {
