@@ -55,6 +55,7 @@ void TumbloThemeSkinCtrl::ClickThis(const std::string& name) {
 
 void TumbloThemeSkinCtrl::SelectTheme(const std::string& name) {
   TumbloThemeCtrl& themes = TumbloThemeCtrl::Instance();
+  // A second switch would be ignored while the first loads, so no tile may claim to be in use for it.
   if (themes.CHANGEING) return;
   themeSkinUIs.at(themes.themeUseNow).RefreshStatue(Ownership::Owned);
   themeSkinUIs.at(name).RefreshStatue(Ownership::InUse);
