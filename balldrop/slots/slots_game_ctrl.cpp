@@ -84,6 +84,11 @@ void SlotsGameCtrl::OnUpdate() {
   }
 }
 
+void SlotsGameCtrl::OnDestroy() {
+  board_machine_.Stop();
+  big_machine_.Stop();
+}
+
 void SlotsGameCtrl::OnBoardSpinEnd(int result) {
   SetLamp(false);
   if (const char* burst = GetSlotsReward(result)) {
