@@ -24,10 +24,10 @@ struct TumbloBaseData {
   FIELD(std::vector<int>, gamePropsList);  // the next props, by number
   FIELD(int, propsCountdownSeconds);
   FIELD(int, maxAdsCountOneDay);
-  FIELD(int, baseBallCashWorth);
   FIELD(int, maxBuyCountOneDay);
-  FIELD(int, basePropsCashWorth);
   FIELD(int, maxBuyPropsCountOneDay);
+  FIELD(int, baseBallCashWorth);   // cents
+  FIELD(int, basePropsCashWorth);  // cents
 };
 
 // "/ball/gameData"

@@ -44,6 +44,9 @@ class BoardRewards : public Tracked {
   // An offer or a prop. One that lasts does so for `seconds`, or else for the usual time.
   void GetFloatRewards(const std::string& reward, std::optional<int> seconds = {});
   void CountDownProps(float seconds);
+  // Drops the offers and spins still to come. The controller calls this as it goes, since its memory stays to the end
+  // of that frame.
+  void Stop() { EndLife(); }
 
  private:
   void GetSlotsReward(int result);

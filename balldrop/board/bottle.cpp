@@ -83,6 +83,7 @@ void Bottle::Arrange() {
   const bool fruit = bottlRewardData.type == TumbloConfig::COMMON_REWARD_Fruits;
   const bool midas = bottlRewardData.type == TumbloConfig::BOTTLE_REWARD_WillfMidas;
   const bool token = bottlRewardData.type == TumbloConfig::COMMON_REWARD_Token;
+  // A ball takes its full size too, whatever the bucket showed before.
   if (!HasDefaultLook()) return icon.SetScale(fruit || midas ? NATURE_THEME_REWARD_FRUIT_ICON_SCALE : 1);
 
   icon.SetScale(fruit ? NEON_THEME_REWARD_FRUIT_ICON_SCALE : 1);

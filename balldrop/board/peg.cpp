@@ -69,6 +69,7 @@ void Peg::PegDollorCollosion() {
 }
 
 void Peg::BigBomb() {
+  // The tokens go into the peg income like those of a hit: the server keeps the wallet, and would not know of them.
   if (pegType == Peg_Type::Gold) PayTokens(CollisionDestory);
   if (pegType == Peg_Type::Dollor) PegDollorCollosion();
 }

@@ -29,6 +29,7 @@ class TumbloController : public Component {
   void OnUpdate() override;
   void OnFocus(bool focused) override;
   void OnQuit() override;
+  void OnDestroy() override { rewards_.Stop(); }
 
   void BindScreens();
   void WireParts();

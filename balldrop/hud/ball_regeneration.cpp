@@ -77,8 +77,11 @@ void BallRegeneration::CreditTimeAway() {
   // A window goes on counting without the focus, and the balls that came meanwhile must not come twice.
   const int overdue = away - Prefs::GetInt(TumbloConfig::INCRING_BALLS_TIME_SECOND_LEFT_NAME);
   const int earned = overdue < 0 ? 0 : overdue / Interval() + 1;
-  const int owed = std::min(earned - *added, Capacity() - USER_BALLS_Now);
+  const int owed = earned - *added;
   if (owed < 0) return;
+  // Topped up as at the login, with no rating asked for.
+  if (owed >= Capacity() - USER_BALLS_Now)
+    return TumbloAssetsCtrl::Instance().SetAssets(TumbloConfig::COMMON_REWARD_Ball, Capacity());
   if (owed > 0) AddBalls(owed);
   if (!TIME_ADD_BALL_Enable) return;
   ShowSeconds(overdue < 0 ? -overdue : Interval() - overdue % Interval());

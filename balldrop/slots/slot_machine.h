@@ -30,6 +30,9 @@ class SlotMachine : public Tracked {
   // Without symbols it asks the server for them.
   void Spin(SpinType type, const Symbols& symbols);
   void Step(float seconds);
+  // Drops the answer and the reel stops still to come. Its component calls this as it goes, since the machine's memory
+  // stays to the end of that frame.
+  void Stop() { EndLife(); }
 
  private:
   void GetServerSlotsResult(SpinType slotType);

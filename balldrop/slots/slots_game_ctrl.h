@@ -22,6 +22,7 @@ class SlotsGameCtrl : public Component {
 
  private:
   void OnUpdate() override;
+  void OnDestroy() override;
   void OnBoardSpinEnd(int result);
   void SetLamp(bool blinking);
 

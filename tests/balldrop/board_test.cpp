@@ -240,6 +240,21 @@ TEST_F(BoardTest, AThemeSwitchCarriesOverWhatWasUnderWay) {
   EXPECT_FALSE(TumbloConfig::IS_DOUBLEREWARD);
 }
 
+// The old scene's remains are kept to the end of the frame in which the new one takes over.
+TEST_F(BoardTest, NothingThatTheOldSceneStartedRunsInTheFrameThatReplacesIt) {
+  EnterBoard(*this);
+  traffic.Answer("/slot/play", {server::Response::Enciphered(R"({"code":0,"data":{"indexes":[7,7,8]}})"),
+                                server::Response::Status(500)});
+  Web::HoldReplies(true);
+  Rewards().StartSlotsGame(true, SpinType::Gate);
+  Play("wait 0.2");
+  TumbloThemeCtrl::Instance().ThemeChange("dark");
+  Web::HoldReplies(false);
+  app.Frame();
+  EXPECT_TRUE(ValueSaveOnThemeChange::SLOT_REWARD_DATA.empty()) << "the old machine took its answer";
+  FinishSpin();
+}
+
 TEST_F(BoardTest, EveryThemeCanBePlayed) {
   EnterBoard(*this, MakeRich);
   for (const std::string theme : {"nature", "dark", "cosy", "neon"}) {
