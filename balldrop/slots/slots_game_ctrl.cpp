@@ -6,6 +6,7 @@
 #include "balldrop/themes/value_save_on_theme_change.h"
 #include "engine/core/clock.h"
 #include "engine/scene/scene.h"
+#include "framework/sound/sound_manager.h"
 #include "online/events/tumblo_event_report.h"
 
 namespace tumblo {
@@ -90,7 +91,10 @@ void SlotsGameCtrl::OnDestroy() {
 
 void SlotsGameCtrl::OnBoardSpinEnd(int result) {
   SetLamp(false);
-  if (const char* burst = GetSlotsReward(result)) EffectController::Instance().GetSlotRewardEffect(effectParent, burst);
+  if (const char* burst = GetSlotsReward(result)) {
+    SoundManager::inst().PlaySound("com", "Win");
+    EffectController::Instance().GetSlotRewardEffect(effectParent, burst);
+  }
   SlotsEnd(result, SHOW_MoreSlot);
 }
 
