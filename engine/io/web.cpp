@@ -262,7 +262,9 @@ int Web::InFlight() { return transfers ? transfers->InFlight() : 0; }
 
 void Web::WaitForAll(float seconds) {
   using Clock = std::chrono::steady_clock;
-  if (transfers) transfers->AwaitAll(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+  if (transfers)
+    transfers->AwaitAll(Clock::now() +
+                        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
 }
 
 void Web::Close() { transfers.reset(); }
