@@ -262,9 +262,8 @@ int Web::InFlight() { return transfers ? transfers->InFlight() : 0; }
 
 void Web::WaitForAll(float seconds) {
   using Clock = std::chrono::steady_clock;
-  if (transfers)
-    transfers->AwaitAll(Clock::now() +
-                        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+  const auto wait = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
+  if (transfers) transfers->AwaitAll(Clock::now() + wait);
 }
 
 void Web::Close() { transfers.reset(); }
