@@ -64,7 +64,13 @@ void Text::SetWrap(bool wrap) { stale_ |= std::exchange(wrap_, wrap) != wrap; }
 
 TextLayout& Text::Letters() const {
   if (stale_) {
-    layout_.Read(literal_ ? std::vector{TextRun{text_}} : SplitAtTags(text_), font_size_, line_spacing_);
+    // Most texts have no tags, and a text that changes every second must not allocate a list of one run.
+    const TextRun whole{text_};
+    if (literal_ || text_.find('<') == std::string::npos) {
+      layout_.Read({&whole, 1}, font_size_, line_spacing_);
+    } else {
+      layout_.Read(SplitAtTags(text_), font_size_, line_spacing_);
+    }
     stale_ = false;
     placed_in_.reset();
   }

@@ -2,9 +2,13 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <list>
 #include <map>
+#include <mutex>
+#include <thread>
 
 namespace tumblo {
 namespace {
@@ -19,6 +23,7 @@ using HeaderList = Owned<curl_slist, curl_slist_free_all>;
 
 std::map<std::string, std::string> trusted_ca_files;
 std::map<std::string, int> loopback_ports;
+std::atomic<bool> one_at_a_time = false;
 
 void Append(HeaderList& list, const std::string& line) { list.reset(curl_slist_append(list.release(), line.c_str())); }
 
@@ -116,48 +121,94 @@ class Transfer {
   Callback<const WebReply&> done_;
 };
 
+// The transfers run on a thread of their own, so that a frame never waits for the network or the encryption.
 class Transfers {
  public:
+  Transfers() : worker_([this] { Work(); }) {}
+
   ~Transfers() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    curl_multi_wakeup(multi_.get());
+    worker_.join();
     for (const Transfer& transfer : running_) curl_multi_remove_handle(multi_.get(), transfer.Handle());
   }
 
   void Add(const WebRequest& request, Callback<const WebReply&> done) {
-    queued_.emplace_back(request, std::move(done));
-  }
-  int InFlight() const { return static_cast<int>(queued_.size() + running_.size()); }
-
-  // Does what can be done without waiting.
-  void Advance(bool one_at_a_time) {
-    while (!queued_.empty() && !(one_at_a_time && !running_.empty())) {
-      curl_multi_add_handle(multi_.get(), queued_.front().Handle());
-      running_.splice(running_.end(), queued_, queued_.begin());
+    {
+      const std::scoped_lock lock(mutex_);
+      queued_.emplace_back(request, std::move(done));
     }
-    int count = 0;
-    if (!running_.empty()) curl_multi_perform(multi_.get(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
-      const auto transfer = std::ranges::find(running_, message->easy_handle, &Transfer::Handle);
-      transfer->Finish(message->data.result);
-      curl_multi_remove_handle(multi_.get(), transfer->Handle());
-      ended_.splice(ended_.end(), running_, transfer);
-    }
+    if (!one_at_a_time) curl_multi_wakeup(multi_.get());
   }
 
-  void AwaitActivity() {
-    if (!running_.empty()) curl_multi_poll(multi_.get(), nullptr, 0, 20, nullptr);
+  int InFlight() const {
+    const std::scoped_lock lock(mutex_);
+    return static_cast<int>(queued_.size() + running_.size() + ended_.size());
+  }
+
+  // Until nothing is queued or under way.
+  void AwaitAll(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    if (queued_.empty() && running_.empty()) return;
+    released_ = true;
+    curl_multi_wakeup(multi_.get());
+    settled_.wait_until(lock, deadline, [this] { return queued_.empty() && running_.empty(); });
+    released_ = false;
   }
 
   void Deliver() {
-    for (; !ended_.empty(); ended_.pop_front()) Guard("reply", [this] { ended_.front().Deliver(); });
+    std::list<Transfer> ended;
+    {
+      const std::scoped_lock lock(mutex_);
+      ended.splice(ended.end(), ended_);
+    }
+    for (; !ended.empty(); ended.pop_front()) Guard("reply", [&] { ended.front().Deliver(); });
   }
 
  private:
+  void Work() {
+    for (std::unique_lock lock(mutex_); !stopping_;) {
+      while (!queued_.empty() && (!one_at_a_time || (released_ && running_.empty()))) {
+        curl_multi_add_handle(multi_.get(), queued_.front().Handle());
+        running_.splice(running_.end(), queued_, queued_.begin());
+      }
+      // Only this thread changes the running transfers, so curl works on them unlocked.
+      lock.unlock();
+      int count = 0;
+      curl_multi_perform(multi_.get(), &count);
+      std::vector<std::pair<CURL*, CURLcode>> finished;
+      while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
+        finished.emplace_back(message->easy_handle, message->data.result);
+      }
+      for (const auto& [handle, result] : finished) {
+        const auto transfer = std::ranges::find(running_, handle, &Transfer::Handle);
+        transfer->Finish(result);
+        curl_multi_remove_handle(multi_.get(), handle);
+      }
+      if (finished.empty()) curl_multi_poll(multi_.get(), nullptr, 0, kIdleMillis, nullptr);
+      lock.lock();
+      for (const auto& [handle, result] : finished) {
+        ended_.splice(ended_.end(), running_, std::ranges::find(running_, handle, &Transfer::Handle));
+      }
+      if (queued_.empty() && running_.empty()) settled_.notify_all();
+    }
+  }
+
+  static constexpr int kIdleMillis = 1000;  // new work wakes it at once
+
   Owned<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
+  mutable std::mutex mutex_;
+  std::condition_variable settled_;
   std::list<Transfer> queued_, running_, ended_;
+  bool released_ = false;  // by AwaitAll, for requests sent one at a time
+  bool stopping_ = false;
+  std::thread worker_;
 };
 
 std::unique_ptr<Transfers> transfers;  // made by the first request
-bool one_at_a_time = false;
 bool holding_replies = false;
 
 }  // namespace
@@ -204,20 +255,15 @@ void Web::HoldReplies(bool hold) { holding_replies = hold; }
 void Web::SendOneAtATime() { one_at_a_time = true; }
 
 void Web::Poll() {
-  if (!transfers) return;
-  transfers->Advance(one_at_a_time);
-  if (!holding_replies) transfers->Deliver();
+  if (transfers && !holding_replies) transfers->Deliver();
 }
 
 int Web::InFlight() { return transfers ? transfers->InFlight() : 0; }
 
 void Web::WaitForAll(float seconds) {
   using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
-  while (InFlight() > 0 && Clock::now() < deadline) {
-    transfers->Advance(one_at_a_time);
-    transfers->AwaitActivity();
-  }
+  const auto wait = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
+  if (transfers) transfers->AwaitAll(Clock::now() + wait);
 }
 
 void Web::Close() { transfers.reset(); }

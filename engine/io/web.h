@@ -64,12 +64,14 @@ class Web {
 
   // --- The engine's side
 
-  // Requests then reach their servers in the order in which they were sent, so that a seeded run repeats.
+  // Requests then reach their servers one at a time, in the order in which they were sent, and only while
+  // WaitForAll blocks, so that a seeded run repeats.
   static void SendOneAtATime();
   // Delivers the replies that have come, in the order in which they ended.
   static void Poll();
+  // Those sent whose replies have not been delivered.
   static int InFlight();
-  // Blocks until nothing is in flight, or for that long; delivers nothing.
+  // Blocks until every request sent has its reply, or for that long; delivers nothing.
   static void WaitForAll(float seconds);
   static void Close();
 };

@@ -78,13 +78,12 @@ void Animation::Configure(const Attributes& attributes) {
   attributes.Read("loop", loop, {{"restart", Loop::Restart}, {"yoyo", Loop::Yoyo}});
   const int loops = attributes.Get<std::string>("loops") == "forever" ? Tween::kForever : attributes.Get("loops", 1);
 
-  tween_ = Tween::Timeline(Object(), std::move(tracks))
+  tween_ = Tween::Authored(Object(), std::move(tracks))
                .SetDelay(attributes.Get<float>("delay"))
                .SetLoops(loops, loop)
                .OnComplete({this, [this] { completed.Emit(); }})
                .OnRewind({this, [this] { rewound.Emit(); }})
                .Keep();
-  tween_->authored_ = true;
   tween_->Pause();
 }
 

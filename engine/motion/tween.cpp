@@ -106,18 +106,29 @@ Tween& Tween::Number(Ref<Node> node, float from, float to, float seconds, Callba
 }
 
 Tween& Tween::Timeline(Ref<Node> node, std::vector<Track> tracks) {
-  return *tweens.emplace_back(new Tween(*node, std::move(tracks)));
+  return *tweens.emplace_back(new Tween(*node, std::move(tracks), false));
+}
+
+Tween& Tween::Authored(Ref<Node> node, std::vector<Track> tracks) {
+  return *tweens.emplace_back(new Tween(*node, std::move(tracks), true));
 }
 
 void Tween::KillAll(Ref<Node> node) {
+  if (!node || node->code_tweens_ == 0) return;
   for (const auto& tween : tweens) {
     if (tween->node_ == node && !tween->authored_) tween->Kill();
   }
 }
 
-Tween::Tween(Ref<Node> node, std::vector<Track> tracks) : node_(node), tracks_(std::move(tracks)) {
+Tween::Tween(Ref<Node> node, std::vector<Track> tracks, bool authored)
+    : node_(node), tracks_(std::move(tracks)), authored_(authored) {
   std::ranges::stable_sort(tracks_, {}, &Track::start);
   for (const Track& track : tracks_) length_ = std::max(length_, track.start + track.seconds);
+  if (!authored_) ++node_->code_tweens_;
+}
+
+Tween::~Tween() {
+  if (Node* node = node_.Get(); node && !authored_) --node->code_tweens_;
 }
 
 Tween& Tween::SetEase(Ease ease) {

@@ -24,6 +24,8 @@ class Tween : public Tracked {
  public:
   static constexpr int kForever = -1;
 
+  ~Tween() override;
+
   // One changing value, within the tween's time.
   struct Track {
     float start = 0;
@@ -80,7 +82,10 @@ class Tween : public Tracked {
   friend class Animation;
   friend class Engine;
 
-  Tween(Ref<Node> node, std::vector<Track> tracks);
+  Tween(Ref<Node> node, std::vector<Track> tracks, bool authored);
+
+  // One of a template's animations, which code does not kill.
+  static Tween& Authored(Ref<Node> node, std::vector<Track> tracks);
 
   static Track ShakeTrack(Ref<Node> node, Vec2 strength, float seconds, int vibrato, float randomness);
   static void AdvanceAll(float delta);

@@ -186,6 +186,7 @@ class Node final : public Tracked {
   friend class Component;
   friend class Scene;
   friend class Template;
+  friend class Tween;
 
   using Filter = bool (*)(const Node&);
 
@@ -223,6 +224,7 @@ class Node final : public Tracked {
   float opacity_ = 1;
   int layer_ = 0;
   int order_ = 0;
+  int code_tweens_ = 0;  // that code started on it and that are still listed, so that most objects have none to kill
 
   bool active_ = true;
   bool active_in_scene_ = true;
