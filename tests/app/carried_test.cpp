@@ -6,6 +6,8 @@
 #include "engine/io/files.h"
 #include "framework/carried/ab_loader.h"
 #include "framework/carried/android_util.h"
+#include "framework/screens/loading.h"
+#include "framework/screens/loads.h"
 #include "online/carried/ads/facebook_banner_ads.h"
 #include "online/carried/ads/mopub_video_ads.h"
 #include "online/carried/scaffolds/debug_panels.h"
@@ -223,6 +225,20 @@ TEST_F(CarriedTest, TheActivityIsCalledAndHeard) {
   EXPECT_EQ(log.Count("hush-hush"), 0);
   EXPECT_EQ(app.Platform().android.Calls("WeChatShare").size(), 1u);
   EXPECT_EQ(app.Platform().android.Calls("WeChatShareImage").size(), 1u);
+}
+
+// Nothing on the way of play opens these two, so here they are for the gallery, over the board.
+TEST_F(CarriedTest, TheSpinnerAndTheProgressBarShowOverTheBoard) {
+  Loads::getInstance()->SetLoadingMsg("Connecting to the server");
+  Play("expect Loads/msginfo Connecting to the server");
+  Picture("carried_spinner");
+  Loads::getInstance()->Close();
+
+  const Ref<Loading> loading = ShowScreen<Loading>("Common");
+  loading->SetTarget(0.37f);
+  loading->StartLoaing();
+  Play("wait 3\nexpect Loading/process 37%");
+  Picture("carried_progress");
 }
 
 }  // namespace
