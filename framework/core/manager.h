@@ -56,8 +56,13 @@ class Manager : public Singleton<T> {
   // A copy of the list, so the registry may change while it is walked.
   std::vector<Ref<V>> Value() const {
     std::vector<Ref<V>> values;
-    for (const auto& entry : mMap) values.emplace_back(*entry.second);
+    Value(values);
     return values;
+  }
+  // The same copy, into a list that the caller keeps, so that a walk every frame allocates nothing.
+  void Value(std::vector<Ref<V>>& values) const {
+    values.clear();
+    for (const auto& entry : mMap) values.emplace_back(*entry.second);
   }
 
   void Clear() {

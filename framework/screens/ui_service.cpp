@@ -1,5 +1,7 @@
 #include "framework/screens/ui_service.h"
 
+#include <utility>
+
 #include "framework/core/looper.h"
 
 namespace tumblo {
@@ -25,15 +27,22 @@ void UIService::InitUI(Ref<Node> ui, LayerManager::Layer layer) {
 }
 
 void UIService::Update() {
-  for (const Ref<Screen>& screen : Value()) {
-    if (screen && screen->IsShowing()) Guard("screen", [&] { screen->OnUpdate(); });
-  }
+  EachShowing([](Screen& screen) { screen.OnUpdate(); });
 }
 
 void UIService::OnApplicationFocus(bool focus) {
-  for (const Ref<Screen>& screen : Value()) {
-    if (screen && screen->IsShowing()) Guard("screen", [&] { screen->OnApplicationFocus(focus); });
+  EachShowing([focus](Screen& screen) { screen.OnApplicationFocus(focus); });
+}
+
+template <class Step>
+void UIService::EachShowing(Step step) {
+  // A walk that a screen starts from inside this one finds the list taken, and makes its own.
+  std::vector<Ref<Screen>> screens = std::exchange(walked_, {});
+  Value(screens);
+  for (const Ref<Screen>& screen : screens) {
+    if (screen && screen->IsShowing()) Guard("screen", [&] { step(*screen); });
   }
+  walked_ = std::move(screens);
 }
 
 }  // namespace tumblo

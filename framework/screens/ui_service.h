@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/type_name.h"
 #include "framework/core/manager.h"
@@ -45,6 +46,9 @@ class UIService : public Manager<UIService, std::string, Screen> {
   void OnApplicationFocus(bool focus);
 
  private:
+  template <class Step>
+  void EachShowing(Step step);
+
   template <class T>
   Ref<T> CreateUI(const std::string& name, std::string_view bundle) {
     const auto screen = std::make_shared<T>();
@@ -52,6 +56,8 @@ class UIService : public Manager<UIService, std::string, Screen> {
     Put(name, screen);
     return *screen;
   }
+
+  std::vector<Ref<Screen>> walked_;
 };
 
 // The short forms, for a screen that is registered under the name of its class.
