@@ -17,6 +17,12 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/input.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer can misread the thread-local storage of a library that is loaded at run time, and then crash at
+// exit while it looks for leaks. Without following that storage it still finds leaks everywhere else.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 namespace tumblo {
 namespace {
 
