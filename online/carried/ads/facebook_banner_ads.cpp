@@ -12,6 +12,7 @@ void FacebookBannerAds::LoadAds(const std::string& adUnitId) {
   Dispose();
   RewardedVideoEvents events = Subscribe();
   events.load_failed = {this, [this](const std::string& id, const std::string& error) {
+                          // First, as the listener may destroy the banner.
                           Dispose();
                           LoadFailed(platform, id, error, *this);
                         }};
