@@ -1,3 +1,4 @@
+// tumblo: either game, in a window of its own.
 #include "app/application.h"
 
 int main(int count, char** arguments) {

@@ -1,6 +1,5 @@
 #include "protocol/json.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace tumblo {

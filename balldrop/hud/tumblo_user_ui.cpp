@@ -10,6 +10,7 @@
 #include "balldrop/shops/tumblo_vip_sub_ctrl.h"
 #include "balldrop/slots/tumblo_slots_ui.h"
 #include "engine/core/clock.h"
+#include "engine/graphics/image.h"
 #include "online/events/tumblo_event_report.h"
 #include "online/events/tumblo_event_type.h"
 

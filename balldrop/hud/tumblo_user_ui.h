@@ -3,7 +3,6 @@
 
 #include "balldrop/hud/ball_regeneration.h"
 #include "balldrop/wallet/wallet_label.h"
-#include "engine/graphics/image.h"
 #include "engine/motion/animation.h"
 #include "engine/scene/node.h"
 

@@ -1,4 +1,5 @@
-// The gift cards that tokens buy, over a copy of BallDrop/redeem/gift_cards. No menu leads to them yet.
+// The gift cards that tokens buy, over a copy of BallDrop/redeem/gift_cards. No menu leads to them: whoever opens
+// them hands them the offers.
 #pragma once
 
 #include <string>

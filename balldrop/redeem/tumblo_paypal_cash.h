@@ -1,4 +1,5 @@
-// The cash-out screen, over a copy of BallDrop/redeem/cash_out. No menu leads to it yet.
+// The cash-out screen, over a copy of BallDrop/redeem/cash_out. No menu leads to it: whoever opens it
+// hands it the offer.
 #pragma once
 
 #include <string>

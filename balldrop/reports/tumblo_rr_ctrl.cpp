@@ -4,6 +4,7 @@
 #include "balldrop/pools/fruit_sprite_aggregate.h"
 #include "balldrop/slots/slot_prizes.h"
 #include "balldrop/wallet/tumblo_assets_ctrl.h"
+#include "protocol/rewards.h"
 
 namespace tumblo {
 namespace {

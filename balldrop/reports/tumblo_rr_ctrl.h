@@ -5,7 +5,6 @@
 #include "framework/core/singleton.h"
 #include "online/http/request.h"
 #include "protocol/ball_drop.h"
-#include "protocol/rewards.h"
 
 namespace tumblo {
 

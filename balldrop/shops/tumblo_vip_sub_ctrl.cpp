@@ -8,6 +8,7 @@
 #include "balldrop/wallet/tumblo_assets_ctrl.h"
 #include "framework/config/game_config.h"
 #include "framework/text/lanuage.h"
+#include "framework/text/replace_all.h"
 #include "online/events/tumblo_event_report.h"
 #include "online/events/tumblo_event_type.h"
 #include "online/purchases/iap_manager.h"
@@ -22,14 +23,6 @@ std::string Rules() {
   return fmt::format(
       "6. VIP member service agreement:<color={0}>{1}</color>\n\n7. Privacy agreement:<color={0}>{2}</color>",
       cosy ? "#1029FF" : "#F8E71C", GameConfig::VIP_SERVICE_URL, GameConfig::PRIVACY_POLICY_URL);
-}
-
-std::string WithPrice(std::string text, const std::string& price) {
-  constexpr std::string_view kMark = "{price}";
-  for (auto at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at + price.size())) {
-    text.replace(at, kMark.size(), price);
-  }
-  return text;
 }
 
 }  // namespace
@@ -91,7 +84,7 @@ void TumbloVipSubCtrl::AddPlan(const ProductData& product) {
                              .Instantiate(_this->Child("renewinfo/Content"));
   for (const std::string face : {"defult", "select"}) {
     tile->Child<Text>(face + "title")->SetText(product.title);
-    tile->Child<Text>(face + "describe")->SetText(WithPrice(product.content, product.priceString));
+    tile->Child<Text>(face + "describe")->SetText(ReplaceAll(product.content, "{price}", product.priceString));
     tile->Child<Text>(face + "price")->SetText(product.priceString);
   }
   tile->OnClick("defultobj", {this, [this, index = static_cast<int>(plans_.size())] { ClcikRenewItem(index); }});

@@ -1,4 +1,4 @@
-// A screen with a progress bar that runs up to a target, and hides itself when it is full.
+// A screen with a progress bar that runs up to a target, and hides itself when it is full. Nothing opens it.
 #pragma once
 
 #include "engine/graphics/image.h"

@@ -51,12 +51,4 @@ std::string Lanuage::getValue(std::string_view key) {
   return translated == instance->curlanuage.end() ? english->second : translated->second;
 }
 
-std::string Lanuage::Fill(std::string text, std::string_view value) {
-  constexpr std::string_view kPlaceholder = "{0}";
-  for (std::size_t at = 0; (at = text.find(kPlaceholder, at)) != std::string::npos; at += value.size()) {
-    text.replace(at, kPlaceholder.size(), value);
-  }
-  return text;
-}
-
 }  // namespace tumblo

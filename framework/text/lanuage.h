@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "framework/text/replace_all.h"
 
 namespace tumblo {
 
@@ -21,7 +22,7 @@ class Lanuage : public Component {
   // The text with `value` in place of its "{0}".
   template <class Value>
   static std::string getValue(std::string_view key, const Value& value) {
-    return Fill(getValue(key), fmt::format("{}", value));
+    return ReplaceAll(getValue(key), "{0}", fmt::format("{}", value));
   }
 
   // Reads the tables from the data folder in place of the packaged ones.
@@ -29,8 +30,6 @@ class Lanuage : public Component {
 
  private:
   using Table = std::map<std::string, std::string, std::less<>>;
-
-  static std::string Fill(std::string text, std::string_view value);
 
   void OnAwake() override;
   void initLanguage();

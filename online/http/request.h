@@ -1,6 +1,6 @@
 // A typed request to the game server, and what can come of it.
 //
-//   Request<PlayerInfo>("/account/modify", ModifyBody{.name = name}).Send({this, &Profile::OnSaved});
+//   Request<PlayerInfo>("/account/modify", EditProfileBody{.name = name}).Send({this, &Profile::OnSaved});
 //   Request<BaseData>("/index/baseData").SendUntilAnswered({this, &Shop::OnRefreshed});  // the common body
 //   Request<>("/commodity/dealOrder", order).SendUntilAnswered();                        // no data is needed
 //

@@ -1,3 +1,4 @@
+// tumblo-drive: either game with no window and on simulated time, played by commands from a script or standard input.
 #include <fstream>
 #include <iostream>
 

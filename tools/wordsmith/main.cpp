@@ -5,10 +5,11 @@
 //   bonus_words.txt                 the words in alphabetical order
 //   meanings.txt                    in the same order: the word, then for each sense its part of speech, definition and
 //                                   example, all separated by tabs
+#include <fstream>
 #include <iostream>
 
 #include "tools/wordsmith/puzzle_maker.h"
-#include "tools/wordsmith/text_files.h"
+#include "tools/wordsmith/vocabulary.h"
 
 namespace tumblo::wordsmith {
 namespace {

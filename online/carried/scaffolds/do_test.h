@@ -15,7 +15,7 @@ class DoTest : public Component {
   static constexpr char type[] = "pdd.ddk.goods.search";
   static constexpr char data_type[] = "JSON";
 
-  // The body of a token request. Nothing sends it yet.
+  // The body of a token request. Nothing in the app sends it.
   static std::string DoCurlGetToken(std::string client_id, std::string code, std::string client_secret,
                                     std::string grant_type);
 

@@ -1,6 +1,6 @@
 // The hub of the socket connection: its handlers, its queue of packets, the heartbeat and the reconnection.
 //
-// The protocol behind it is not defined yet. Sending only writes a log line, and no handler is ever called.
+// No packet has a meaning, so sending only writes a log line, and no handler is ever called.
 #pragma once
 
 #include <deque>

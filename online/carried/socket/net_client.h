@@ -1,4 +1,4 @@
-// One connection to the socket server. No payload has a meaning yet, so frames are taken off the wire and dropped,
+// One connection to the socket server. No payload has a meaning, so frames are taken off the wire and dropped,
 // and nothing is sent.
 #pragma once
 
