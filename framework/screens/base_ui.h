@@ -14,6 +14,7 @@ class BaseUI : public Tracked {
   virtual void InitUI(Ref<Node> panel) {
     panel_ = panel;
     debugText = panel->Child<Text>("Debug");
+    panel->OnClick("close", {this, [this] { SetUIState(false); }});
   }
 
   void SetDebugLog(std::string_view text) { debugText->SetText(debugText->GetText() + "\n" + std::string(text)); }

@@ -171,6 +171,8 @@ TEST_F(CarriedTest, TheOtherPanelsAnswerTheirButtons) {
   social.OnLogEvent = note('b');
   Play("tap SocialUI/Login\ntap LogEvent");
   Picture("carried_social_panel");
+  Play("tap SocialUI/close");
+  EXPECT_FALSE(panel->IsActive());
   AnalyticsUI analytics;
   analytics.InitUI(ShowPanel("AnalyticsUI"));
   analytics.OnSubscribe = note('c');
@@ -191,6 +193,8 @@ TEST_F(CarriedTest, TheOtherPanelsAnswerTheirButtons) {
   Play("tap Btn_Init\ntap Btn_Load\nwait 1\ntap Btn_Show");
   WatchVideo(app);
   EXPECT_EQ(log.Count("admob test: rewarded test-unit"), 1);
+  Play("tap AdmobTestPanel/close");
+  EXPECT_FALSE(panel->IsActive());
 }
 
 TEST_F(CarriedTest, ABannerShowsOnlyOnceLoadedAndGoesWithItsWrapper) {
