@@ -34,7 +34,8 @@ class CarriedTest : public OnlineTest {
   Ref<Node> ShowPanel(const std::string& name) {
     if (panel) panel->DestroyNow();
     panel = Template::Load("Debug/" + name).Instantiate(stage);
-    driver.Wait(0.1);
+    // Past the panel's scaling in, so that its picture shows it at rest.
+    driver.Wait(0.4);
     return panel;
   }
 
