@@ -1,4 +1,4 @@
-// The base of the debug panels: an object with a text that collects lines.
+// The base of the debug panels: an object with a text that collects lines, and a close button that hides it.
 #pragma once
 
 #include <string>
