@@ -1,4 +1,4 @@
-// The base of the debug panels: an object with a text that collects lines.
+// The base of the debug panels: an object with a text that collects lines, and a close button that hides it.
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@ class BaseUI : public Tracked {
   virtual void InitUI(Ref<Node> panel) {
     panel_ = panel;
     debugText = panel->Child<Text>("Debug");
+    panel->OnClick("close", {this, [this] { SetUIState(false); }});
   }
 
   void SetDebugLog(std::string_view text) { debugText->SetText(debugText->GetText() + "\n" + std::string(text)); }

@@ -36,7 +36,8 @@ class CarriedTest : public OnlineTest {
   Ref<Node> ShowPanel(const std::string& name) {
     if (panel) panel->DestroyNow();
     panel = Template::Load("Debug/" + name).Instantiate(stage);
-    driver.Wait(0.1);
+    // Past the panel's scaling in, so that its picture shows it at rest.
+    driver.Wait(0.4);
     return panel;
   }
 
@@ -173,6 +174,8 @@ TEST_F(CarriedTest, TheOtherPanelsAnswerTheirButtons) {
   social.OnLogEvent = note('b');
   Play("tap SocialUI/Login\ntap LogEvent");
   Picture("carried_social_panel");
+  Play("tap SocialUI/close");
+  EXPECT_FALSE(panel->IsActive());
   AnalyticsUI analytics;
   analytics.InitUI(ShowPanel("AnalyticsUI"));
   analytics.OnSubscribe = note('c');
@@ -193,6 +196,8 @@ TEST_F(CarriedTest, TheOtherPanelsAnswerTheirButtons) {
   Play("tap Btn_Init\ntap Btn_Load\nwait 1\ntap Btn_Show");
   WatchVideo(app);
   EXPECT_EQ(log.Count("admob test: rewarded test-unit"), 1);
+  Play("tap AdmobTestPanel/close");
+  EXPECT_FALSE(panel->IsActive());
 }
 
 TEST_F(CarriedTest, ABannerShowsOnlyOnceLoadedAndGoesWithItsWrapper) {

@@ -45,12 +45,14 @@ void AdsCheck::OnAwake() {
   ShowBtn = Object().Child("ShowBtn");
   DebugLog = Object().Child<Text>("DebugLog");
   Object().OnClick("ClearLog", {this, [this] { DebugLog->SetText(""); }});
+  Object().OnClick("close", {this, [this] { Object().SetActive(false); }});
 }
 
 void AdmobTestPanel::OnStart() {
   Object().OnClick("Btn_Init", {this, &AdmobTestPanel::ClickInit});
   Object().OnClick("Btn_Load", {this, &AdmobTestPanel::ClickLoad});
   Object().OnClick("Btn_Show", {this, &AdmobTestPanel::ClickShow});
+  Object().OnClick("close", {this, [this] { Object().SetActive(false); }});
 }
 
 void AdmobTestPanel::ClickInit() {
