@@ -255,6 +255,18 @@ TEST_F(PlayScreen, ATigerTakesAWholeWordAndComesBackWhileMoreAreWanted) {
   EXPECT_EQ(mode.tigers, 2);
 }
 
+// The bomb goes off while a tiger is on its way back, and fills the cell it was heading for: here every cell.
+TEST_F(PlayScreen, AReturningTigerLandsOnlyOnACellThatIsStillEmpty) {
+  PlayZone::SERVER_Config.bomblettertips = 5;
+  Prefs::SetString(BombTipsCtrl::Prefs_BOMB, "-2");
+  CountingMode mode(GAMEType::Normal);
+  Start(SmallLevel("1111-0201-0101"), &mode);
+  Spell({"ACT"});
+  Play("wait 0.3\ntap bombtip\nwait 2");
+  EXPECT_EQ(BoardLetters(), "CACTTSAT");
+  EXPECT_EQ(mode.wins, 1);
+}
+
 TEST_F(PlayScreen, TheVideoButtonExplainsItselfOnceAndPays) {
   Start(SmallLevel());
   Play("tap Right/video\nwait 0.5");
