@@ -136,6 +136,19 @@ TEST_F(VersusTest, AHintThatFillsTheBoardOfALostMatchEndsIt) {
   Play("until losetitle");
 }
 
+// The word that fills the board of a lost match is judged after the match has ended, and still belongs to it.
+TEST_F(VersusTest, TheWordThatEndsALostMatchCountsInThatMatch) {
+  EnterHall();
+  VSHallMsgCtrl::Instance().SetVSPlayer({.name = "Best", .score = 100'000, .uid = 1});
+  StartMatch();
+  const auto words = static_cast<int>(Answers().size());
+  SpellAll();
+  Play("until losetitle");
+  StartMatch("again");
+  EXPECT_EQ(FindScreen<MainGame>()->Play().counts.wordType_Right_count, 0);
+  EXPECT_EQ(log.Count(fmt::format("\"wordType_Right_count:\":{}", words)), 1);
+}
+
 TEST_F(VersusTest, TheClockStopsOnlyWhileAVideoShows) {
   Prefs::SetInt(MainGame::kFirstVideoKey, 1);
   EnterHall();

@@ -59,7 +59,8 @@ void VersusMode::VSGameEnd(bool timeOver) {
   const int best = std::exchange(VS_ME_Info.score, VS_Game_Score);
   if (VS_Game_Score > VS_VS_Info.score) return VSReportScores(true);
 
-  ExitToVSHall();
+  // The move that filled the board is still being judged, and its word belongs to this match.
+  GameUtil::DelayFrame({this, &VersusMode::ExitToVSHall});
   if (VS_Game_Score > best) VSReportScores(false);
   GameUtil::Delay(kResultDelay, {this, [this] { ShowScreen<VSLoseOrDraw>()->SetData(VS_ME_Info, VS_VS_Info); }});
 }
