@@ -1,4 +1,5 @@
 // The daily challenge, from its calendar through a day's tigers and back.
+#include "engine/io/prefs.h"
 #include "tests/support/word_moves.h"
 #include "tests/support/word_test.h"
 #include "wordgame/challenge/d_challenge_manager.h"
@@ -102,6 +103,22 @@ TEST_F(ChallengeTest, ADayIsLeftResumedAndPlayedToThreeStars) {
   TapCell("TMonth", 10);
   Play("expect playlevel LEVEL 1\ntap PlayNormal\nuntil MainGame/tile\nexpect levelshow LEVEL 1");
   EXPECT_FALSE(IsShown("MainGame/challenge"));
+}
+
+// With every tiger of the day caught, a resumed board has no tiger to give.
+TEST_F(ChallengeTest, AResumedDayWithAllItsTigersShowsNoMore) {
+  EnterAfter(0);
+  OpenCalendar();
+  StartDay();
+  SpellNext(true);
+  const int level = FindScreen<MainGame>()->Play().mapConfig.level;
+  const std::string all = TextOf("target3");
+  Play("tap backhome\nuntil PlayChallenge");
+  Prefs::SetString("ReproduceTigersValue", fmt::format("{}:{}", level, all));
+  StartDay();
+  EXPECT_EQ(BoardLetters().find('@'), std::string::npos) << BoardLetters();
+  Solve(true);
+  EXPECT_EQ(TextOf("tigercount"), fmt::format("{0}/{0}", all));
 }
 
 TEST_F(ChallengeTest, TheTenthDayOpensTheFirstGiftOnce) {

@@ -22,6 +22,7 @@ struct CountingMode : PlayMode {
   explicit CountingMode(GAMEType given) : type(given) {}
   GAMEType Type() const override { return type; }
   void OnAnswer(const std::string& word) override { answers.push_back(word); }
+  bool WantsTiger() const override { return tigers < 2; }
   bool OnTigerFILL(bool /*isWin*/) override { return ++tigers < 2; }
   void OnWin() override { ++wins; }
   void OnExit() override { ReturnHome(); }

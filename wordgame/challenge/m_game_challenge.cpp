@@ -48,7 +48,7 @@ bool MGameChallenge::SetTigerCount(int changeNumber, bool isWin) {
     goovertip->SetActive(true);
     GameUtil::Delay(kNoteSeconds, {goovertip, [goovertip] { goovertip->SetActive(false); }});
   }
-  return nowTiger < allTiger;
+  return WantsTiger();
 }
 
 void MGameChallenge::WinClearSave() { Prefs::SetString(PrefsName_TIGERS, ""); }

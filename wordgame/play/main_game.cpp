@@ -124,6 +124,7 @@ void MainGame::InitMap(const MapConfig& mapConfig, PlayMode& mode) {
 Routine MainGame::Deal() {
   const MapConfig& mapConfig = play_.mapConfig;
   co_await Seconds(kDealStepSeconds);
+  mapManager.CanSetTiger = mode_->WantsTiger();
   if (mapConfig.word.IsEmpty() || !mapManager.MapReader(mapConfig, mode_->Type())) {
     StopPlay();
     DelayExitUI(0, OverState::Quit);
