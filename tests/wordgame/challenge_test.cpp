@@ -121,6 +121,19 @@ TEST_F(ChallengeTest, AResumedDayWithAllItsTigersShowsNoMore) {
   EXPECT_EQ(TextOf("tigercount"), fmt::format("{0}/{0}", all));
 }
 
+TEST_F(ChallengeTest, ADamagedTigerCountIsKeptWithinTheDay) {
+  EnterAfter(0);
+  OpenCalendar();
+  StartDay();
+  const int level = FindScreen<MainGame>()->Play().mapConfig.level;
+  const std::string all = TextOf("target3");
+  Play("tap backhome\nuntil PlayChallenge");
+  Prefs::SetString("ReproduceTigersValue", fmt::format("{}:{}", level, std::numeric_limits<int>::max()));
+  StartDay();
+  SpellNext(true);
+  EXPECT_EQ(TextOf("tigercount"), fmt::format("{0}/{0}", all));
+}
+
 TEST_F(ChallengeTest, TheTenthDayOpensTheFirstGiftOnce) {
   EnterAfter(0);
   for (int day = 1; day <= 9; ++day) {

@@ -149,6 +149,16 @@ TEST_F(VersusTest, TheWordThatEndsALostMatchCountsInThatMatch) {
   EXPECT_EQ(log.Count(fmt::format("\"wordType_Right_count:\":{}", words)), 1);
 }
 
+TEST_F(VersusTest, TheClockTakesAnyLimitTheServerSends) {
+  EnterHall();
+  PlayZone::SERVER_Config.againstLimitSeconds = std::numeric_limits<int>::min();
+  Play("tap VSHall/play\nuntil losetitle");
+  PlayZone::SERVER_Config.againstLimitSeconds = std::numeric_limits<int>::max();
+  StartMatch("again");
+  Play("wait 1");
+  EXPECT_THAT(TextOf("vstimedown"), testing::StartsWith("35791394:0"));
+}
+
 TEST_F(VersusTest, TheClockStopsOnlyWhileAVideoShows) {
   Prefs::SetInt(MainGame::kFirstVideoKey, 1);
   EnterHall();

@@ -33,7 +33,7 @@ void MGameVS::SetData(const AgainstUserInfo& mePlayer, const AgainstUserInfo& vs
   _this->Child<Text>("vsscore")->SetNumber(vsScoresInt);
   SetScore();
   showingTime = PlayZone::SERVER_Config.againstLimitSeconds;
-  realyTime = static_cast<float>(showingTime);
+  realyTime = showingTime;
 }
 
 void MGameVS::AddScore(int addScores) {
@@ -57,7 +57,7 @@ void MGameVS::SetScore() {
 
 void MGameVS::TimeDowning() {
   realyTime -= Time::Delta();
-  const int seconds = std::max(static_cast<int>(realyTime), 0);
+  const auto seconds = static_cast<int>(std::max(realyTime, 0.0));
   if (std::exchange(showingTime, seconds) != seconds) ConverToTime();
   if (seconds == 0) std::exchange(VS_Over, {})();
 }
