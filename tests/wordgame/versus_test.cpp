@@ -157,6 +157,9 @@ TEST_F(VersusTest, TheClockTakesAnyLimitTheServerSends) {
   StartMatch("again");
   Play("wait 1");
   EXPECT_THAT(TextOf("vstimedown"), testing::StartsWith("35791394:0"));
+  SpellAll();
+  Play("until closeshare");
+  EXPECT_EQ(LastBody<VSReportBody>("/against/report").selfScore, std::numeric_limits<int>::max());
 }
 
 TEST_F(VersusTest, TheClockStopsOnlyWhileAVideoShows) {

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/graphics/text.h"
 #include "framework/config/play_zone.h"
+#include "framework/core/saturate.h"
 #include "framework/pictures/async_image_download.h"
 
 namespace tumblo {
@@ -37,7 +38,7 @@ void MGameVS::SetData(const AgainstUserInfo& mePlayer, const AgainstUserInfo& vs
 }
 
 void MGameVS::AddScore(int addScores) {
-  meScoresInt += addScores;
+  meScoresInt = SaturatedSum(meScoresInt, addScores);
   SetScore();
 }
 
