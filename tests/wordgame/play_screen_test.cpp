@@ -123,6 +123,16 @@ TEST_F(PlayScreen, AHintOnACellOfNoWordCanWin) {
   EXPECT_EQ(mode.wins, 1);
 }
 
+// The letters of a word grow in one after another, and the cells may meanwhile have gone to the next level's board.
+TEST_F(PlayScreen, ALevelThatIsLeftTakesItsAnimationsAlong) {
+  Start(SmallLevel());
+  Spell({"CATS"});
+  Prefs::SetString(MapManager::PrefsName_NORMAL, "");
+  ShowScreen<MainGame>()->InitMap(SmallLevel());
+  Play("wait 1.5");
+  EXPECT_EQ(BoardLetters(), "........");
+}
+
 TEST_F(PlayScreen, ASwipeSkipsUsedTilesAndSurvivesAShuffle) {
   Start(SmallLevel());
   const auto places = [] {
