@@ -134,6 +134,19 @@ TEST_F(ChallengeTest, ADamagedTigerCountIsKeptWithinTheDay) {
   EXPECT_EQ(TextOf("tigercount"), fmt::format("{0}/{0}", all));
 }
 
+// A video started as the last word goes in pays out over the day's reward, which must still lead back.
+TEST_F(ChallengeTest, AVideoRewardOverTheDaysRewardStillLeadsBack) {
+  Prefs::SetInt(MainGame::kFirstVideoKey, 1);
+  EnterAfter(0);
+  OpenCalendar();
+  StartDay();
+  Solve(false);
+  Play("tap Right/video\nuntil SampleVideo\nwait 3");
+  EXPECT_TRUE(IsShown("CurrencyTip/okbtn"));
+  WatchVideo(app);
+  Play("until DailyChallenge/Buttom");
+}
+
 TEST_F(ChallengeTest, TheTenthDayOpensTheFirstGiftOnce) {
   EnterAfter(0);
   for (int day = 1; day <= 9; ++day) {

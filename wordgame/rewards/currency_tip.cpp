@@ -90,4 +90,9 @@ void CurrencyTip::OkClick() {
   if (use == use_) Close();
 }
 
+void CurrencyTip::Close() {
+  HideScreen<CurrencyTip>();
+  std::exchange(OkCall, {})();
+}
+
 }  // namespace tumblo
