@@ -289,6 +289,17 @@ TEST_F(PlayScreen, TheVideoButtonExplainsItselfOnceAndPays) {
   EXPECT_EQ(Counts().AdsCount, 1);
 }
 
+// The level's figures have gone out by the time a video that was started at its end is over.
+TEST_F(PlayScreen, AVideoWatchedAsTheLevelEndsCountsForNoOtherLevel) {
+  Prefs::SetInt(MainGame::kFirstVideoKey, 1);
+  Start(SmallLevel());
+  Spell({"CATS", "ACT", "SAT"});
+  Play("tap Right/video\nuntil SampleVideo\nwait 3");
+  EXPECT_TRUE(IsShown("WinShow"));
+  WatchVideo(app);
+  EXPECT_EQ(Counts().AdsCount, 0);
+}
+
 TEST_F(PlayScreen, MeaningsAreAskedForUntilAnsweredAndTheKeyStaysOutOfTheLog) {
   GameConfig::EnableDebug = true;
   const std::string act = "/v4/word.json/act/definitions";
