@@ -105,33 +105,24 @@ TEST_F(ChallengeTest, ADayIsLeftResumedAndPlayedToThreeStars) {
   EXPECT_FALSE(IsShown("MainGame/challenge"));
 }
 
-// With every tiger of the day caught, a resumed board has no tiger to give.
-TEST_F(ChallengeTest, AResumedDayWithAllItsTigersShowsNoMore) {
-  EnterAfter(0);
-  OpenCalendar();
-  StartDay();
-  SpellNext(true);
-  const int level = FindScreen<MainGame>()->Play().mapConfig.level;
-  const std::string all = TextOf("target3");
-  Play("tap backhome\nuntil PlayChallenge");
-  Prefs::SetString("ReproduceTigersValue", fmt::format("{}:{}", level, all));
-  StartDay();
-  EXPECT_EQ(BoardLetters().find('@'), std::string::npos) << BoardLetters();
-  Solve(true);
-  EXPECT_EQ(TextOf("tigercount"), fmt::format("{0}/{0}", all));
-}
-
-TEST_F(ChallengeTest, ADamagedTigerCountIsKeptWithinTheDay) {
+// A saved count may be damaged, and a day whose tigers have all been caught has none left to give.
+TEST_F(ChallengeTest, TheTigerCountStaysWithinTheDay) {
   EnterAfter(0);
   OpenCalendar();
   StartDay();
   const int level = FindScreen<MainGame>()->Play().mapConfig.level;
-  const std::string all = TextOf("target3");
+  const std::string all = fmt::format("{0}/{0}", TextOf("target3"));
   Play("tap backhome\nuntil PlayChallenge");
   Prefs::SetString("ReproduceTigersValue", fmt::format("{}:{}", level, std::numeric_limits<int>::max()));
   StartDay();
   SpellNext(true);
-  EXPECT_EQ(TextOf("tigercount"), fmt::format("{0}/{0}", all));
+  EXPECT_EQ(TextOf("tigercount"), all);
+
+  Play("tap backhome\nuntil PlayChallenge");
+  StartDay();
+  EXPECT_EQ(BoardLetters().find('@'), std::string::npos) << BoardLetters();
+  Solve(true);
+  EXPECT_EQ(TextOf("tigercount"), all);
 }
 
 // A video started as the last word goes in pays out over the day's reward, which must still lead back.
