@@ -4,6 +4,7 @@
 #include "tests/support/word_test.h"
 #include "wordgame/challenge/d_challenge_manager.h"
 #include "wordgame/challenge/daily_challenge.h"
+#include "wordgame/rewards/currency_tip.h"
 
 namespace tumblo {
 namespace {
@@ -136,6 +137,17 @@ TEST_F(ChallengeTest, AVideoRewardOverTheDaysRewardStillLeadsBack) {
   EXPECT_TRUE(IsShown("CurrencyTip/okbtn"));
   WatchVideo(app);
   Play("until DailyChallenge/Buttom");
+}
+
+// So does a late message over it, such as a reply from the cash-out screen.
+TEST_F(ChallengeTest, AMessageOverTheDaysRewardStillLeadsBack) {
+  EnterAfter(0);
+  OpenCalendar();
+  StartDay();
+  Solve(false);
+  Play("until CurrencyTip/okbtn");
+  CurrencyTip::GetInstance()->SetTip("Processing, please wait");
+  Play("wait 0.5\ntap okbtn\nuntil DailyChallenge/Buttom");
 }
 
 TEST_F(ChallengeTest, TheTenthDayOpensTheFirstGiftOnce) {
