@@ -24,33 +24,40 @@ struct Axis {
 constexpr Axis kAcross{&Vec2::x, Tween::MoveX, &Node::SetX};
 constexpr Axis kUpright{&Vec2::y, Tween::MoveY, &Node::SetY};
 
-void Slosh(const Axis& axis, Ref<Node> object, int rest, int cycles) {
+// The waits are the tweens' own, so that whoever stops an object's tweens also stops what is still to come: a board
+// cell goes back to its pool that way, and may be on another board before the wait is over.
+void Slosh(const Axis& axis, Ref<Node> object, int rest, int cycles, float delay = 0) {
   const auto centre = static_cast<float>(rest);
   const Action go_on{object, [=] {
                        if (cycles > 1) return Slosh(axis, object, rest, cycles - 1);
                        ((*object).*axis.set)(centre);
                      }};
   const Action swing_back{object, [=] { axis.move(object, centre - SloshSpace, 2 * SloshTime).OnComplete(go_on); }};
-  axis.move(object, centre + SloshSpace, SloshTime).OnComplete(swing_back);
+  axis.move(object, centre + SloshSpace, SloshTime).SetDelay(delay).OnComplete(swing_back);
 }
 
-void SloshInPlace(const Axis& axis, Ref<Node> object, int cycles) {
-  if (object) Slosh(axis, object, static_cast<int>(object->Position().*axis.coordinate), cycles);
+void SloshInPlace(const Axis& axis, Ref<Node> object, int cycles, float delay = 0) {
+  if (object) Slosh(axis, object, static_cast<int>(object->Position().*axis.coordinate), cycles, delay);
 }
 
-void SloshInTurn(const Axis& axis, std::vector<Ref<Node>> objects, int cycles) {
-  const auto count = static_cast<int>(objects.size());
-  GameUtil::DelayLoop(count, kSloshStagger, {kNoOwner, [=](int i) { SloshInPlace(axis, objects[i], cycles); }});
+void SloshInTurn(const Axis& axis, const std::vector<Ref<Node>>& objects, int cycles) {
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    SloshInPlace(axis, objects[i], cycles, kSloshStagger * static_cast<float>(i + 1));
+  }
+}
+
+void Grow(Ref<Node> node, float share) {
+  if (node) node->SetScale(Lerp(kFillStartScale, 1, share));
 }
 
 }  // namespace
 
-void AnimationManager::DoCyclicSlosh_X(std::vector<Ref<Node>> objects, int count) {
-  SloshInTurn(kAcross, std::move(objects), count);
+void AnimationManager::DoCyclicSlosh_X(const std::vector<Ref<Node>>& objects, int count) {
+  SloshInTurn(kAcross, objects, count);
 }
 
-void AnimationManager::DoCyclicSlosh_Y(std::vector<Ref<Node>> objects, int count) {
-  SloshInTurn(kUpright, std::move(objects), count);
+void AnimationManager::DoCyclicSlosh_Y(const std::vector<Ref<Node>>& objects, int count) {
+  SloshInTurn(kUpright, objects, count);
 }
 
 void AnimationManager::OnceSloshX(Ref<Node> object, int x0, int done, int cycles) {
@@ -61,20 +68,28 @@ void AnimationManager::OnceSloshY(Ref<Node> object, int y0, int done, int cycles
   Slosh(kUpright, object, y0, cycles - done);
 }
 
-void AnimationManager::DoFillBlock(std::vector<LetterCell> cells, std::string word) {
-  const auto count = static_cast<int>(std::min(cells.size(), word.size()));
-  GameUtil::DelayLoop(count, delayFillTime, {kNoOwner, [=](int i) { OnceFillBlock(cells[i], word.substr(i, 1)); }});
+void AnimationManager::DoFillBlock(const std::vector<LetterCell>& cells, const std::string& word) {
+  for (std::size_t i = 0; i < std::min(cells.size(), word.size()); ++i) {
+    OnceFillBlock(cells[i], word.substr(i, 1), delayFillTime * static_cast<float>(i + 1));
+  }
 }
 
-void AnimationManager::OnceFillBlock(LetterCell cell, std::string letter) {
+// One tween, on the letter, as with the shakes above.
+void AnimationManager::OnceFillBlock(const LetterCell& cell, const std::string& letter, float delay) {
   if (!cell.character || !cell.highlight) return;
-  cell.character->Object().SetScale(kFillStartScale);
-  cell.highlight->SetScale(kFillStartScale);
-  Tween::Scale(cell.highlight, 1, fillScaleTime);
-  GameUtil::Delay(delayFillTime, {cell.character, [=] {
-                                    cell.character->SetText(letter);
-                                    Tween::Scale(cell.character->Object(), 1, fillScaleTime);
-                                  }});
+  const Ref<Text> character = cell.character;
+  const Ref<Node> highlight = cell.highlight;
+  Tween::Timeline(character->Object(),
+                  {{.seconds = fillScaleTime, .apply = [highlight](float share) { Grow(highlight, share); }},
+                   {.seconds = delayFillTime, .apply = [character](float) { Grow(character->Object(), 0); }},
+                   {.start = delayFillTime,
+                    .seconds = fillScaleTime,
+                    .apply =
+                        [character, letter](float share) {
+                          character->SetText(letter);
+                          Grow(character->Object(), share);
+                        }}})
+      .SetDelay(delay);
 }
 
 void AnimationManager::DoGreatAnimation(Ref<Node> object, Vec2 start, Vec2 end, float time) {

@@ -19,15 +19,16 @@ class AnimationManager : public Singleton<AnimationManager> {
   };
 
   // Shakes one object after the other, `count` times each.
-  static void DoCyclicSlosh_X(std::vector<Ref<Node>> objects, int count);
-  static void DoCyclicSlosh_Y(std::vector<Ref<Node>> objects, int count);
+  static void DoCyclicSlosh_X(const std::vector<Ref<Node>>& objects, int count);
+  static void DoCyclicSlosh_Y(const std::vector<Ref<Node>>& objects, int count);
   // Shakes about that coordinate until `cycles` are done, and comes to rest on it.
   static void OnceSloshX(Ref<Node> object, int x0, int done, int cycles);
   static void OnceSloshY(Ref<Node> object, int y0, int done, int cycles);
 
   // Pops the word's letters into one cell after the other.
-  static void DoFillBlock(std::vector<LetterCell> cells, std::string word);
-  static void OnceFillBlock(LetterCell cell, std::string letter);
+  static void DoFillBlock(const std::vector<LetterCell>& cells, const std::string& word);
+  // After `delay` seconds.
+  static void OnceFillBlock(const LetterCell& cell, const std::string& letter, float delay);
   // Shows the object large, and shrinks it on its way to the end.
   static void DoGreatAnimation(Ref<Node> object, Vec2 start, Vec2 end, float time);
 

@@ -1,8 +1,10 @@
 // The daily challenge, from its calendar through a day's tigers and back.
+#include "engine/io/prefs.h"
 #include "tests/support/word_moves.h"
 #include "tests/support/word_test.h"
 #include "wordgame/challenge/d_challenge_manager.h"
 #include "wordgame/challenge/daily_challenge.h"
+#include "wordgame/rewards/currency_tip.h"
 
 namespace tumblo {
 namespace {
@@ -102,6 +104,50 @@ TEST_F(ChallengeTest, ADayIsLeftResumedAndPlayedToThreeStars) {
   TapCell("TMonth", 10);
   Play("expect playlevel LEVEL 1\ntap PlayNormal\nuntil MainGame/tile\nexpect levelshow LEVEL 1");
   EXPECT_FALSE(IsShown("MainGame/challenge"));
+}
+
+// A saved count may be damaged, and a day whose tigers have all been caught has none left to give.
+TEST_F(ChallengeTest, TheTigerCountStaysWithinTheDay) {
+  EnterAfter(0);
+  OpenCalendar();
+  StartDay();
+  const int level = FindScreen<MainGame>()->Play().mapConfig.level;
+  const std::string all = fmt::format("{0}/{0}", TextOf("target3"));
+  Play("tap backhome\nuntil PlayChallenge");
+  Prefs::SetString("ReproduceTigersValue", fmt::format("{}:{}", level, std::numeric_limits<int>::max()));
+  StartDay();
+  SpellNext(true);
+  EXPECT_EQ(TextOf("tigercount"), all);
+
+  Play("tap backhome\nuntil PlayChallenge");
+  StartDay();
+  EXPECT_EQ(BoardLetters().find('@'), std::string::npos) << BoardLetters();
+  Solve(true);
+  EXPECT_EQ(TextOf("tigercount"), all);
+}
+
+// A video started as the last word goes in pays out over the day's reward, which must still lead back.
+TEST_F(ChallengeTest, AVideoRewardOverTheDaysRewardStillLeadsBack) {
+  Prefs::SetInt(MainGame::kFirstVideoKey, 1);
+  EnterAfter(0);
+  OpenCalendar();
+  StartDay();
+  Solve(false);
+  Play("tap Right/video\nuntil SampleVideo\nwait 3");
+  EXPECT_TRUE(IsShown("CurrencyTip/okbtn"));
+  WatchVideo(app);
+  Play("until DailyChallenge/Buttom");
+}
+
+// So does a late message over it, such as a reply from the cash-out screen.
+TEST_F(ChallengeTest, AMessageOverTheDaysRewardStillLeadsBack) {
+  EnterAfter(0);
+  OpenCalendar();
+  StartDay();
+  Solve(false);
+  Play("until CurrencyTip/okbtn");
+  CurrencyTip::GetInstance()->SetTip("Processing, please wait");
+  Play("wait 0.5\ntap okbtn\nuntil DailyChallenge/Buttom");
 }
 
 TEST_F(ChallengeTest, TheTenthDayOpensTheFirstGiftOnce) {

@@ -22,6 +22,7 @@ struct CountingMode : PlayMode {
   explicit CountingMode(GAMEType given) : type(given) {}
   GAMEType Type() const override { return type; }
   void OnAnswer(const std::string& word) override { answers.push_back(word); }
+  bool WantsTiger() const override { return tigers < 2; }
   bool OnTigerFILL(bool /*isWin*/) override { return ++tigers < 2; }
   void OnWin() override { ++wins; }
   void OnExit() override { ReturnHome(); }
@@ -120,6 +121,16 @@ TEST_F(PlayScreen, AHintOnACellOfNoWordCanWin) {
   EXPECT_EQ(mode.wins, 0);
   Play("tap lettertip");
   EXPECT_EQ(mode.wins, 1);
+}
+
+// The letters of a word grow in one after another, and the cells may meanwhile have gone to the next level's board.
+TEST_F(PlayScreen, ALevelThatIsLeftTakesItsAnimationsAlong) {
+  Start(SmallLevel());
+  Spell({"CATS"});
+  Prefs::SetString(MapManager::PrefsName_NORMAL, "");
+  ShowScreen<MainGame>()->InitMap(SmallLevel());
+  Play("wait 1.5");
+  EXPECT_EQ(BoardLetters(), "........");
 }
 
 TEST_F(PlayScreen, ASwipeSkipsUsedTilesAndSurvivesAShuffle) {
@@ -255,6 +266,18 @@ TEST_F(PlayScreen, ATigerTakesAWholeWordAndComesBackWhileMoreAreWanted) {
   EXPECT_EQ(mode.tigers, 2);
 }
 
+// The bomb goes off while a tiger is on its way back, and fills the cell it was heading for: here every cell.
+TEST_F(PlayScreen, AReturningTigerLandsOnlyOnACellThatIsStillEmpty) {
+  PlayZone::SERVER_Config.bomblettertips = 5;
+  Prefs::SetString(BombTipsCtrl::Prefs_BOMB, "-2");
+  CountingMode mode(GAMEType::Normal);
+  Start(SmallLevel("1111-0201-0101"), &mode);
+  Spell({"ACT"});
+  Play("wait 0.3\ntap bombtip\nwait 2");
+  EXPECT_EQ(BoardLetters(), "CACTTSAT");
+  EXPECT_EQ(mode.wins, 1);
+}
+
 TEST_F(PlayScreen, TheVideoButtonExplainsItselfOnceAndPays) {
   Start(SmallLevel());
   Play("tap Right/video\nwait 0.5");
@@ -264,6 +287,17 @@ TEST_F(PlayScreen, TheVideoButtonExplainsItselfOnceAndPays) {
   Play("wait 2.5\nexpect MainGame/golds 600");
   EXPECT_EQ(Held(Gold), 600);
   EXPECT_EQ(Counts().AdsCount, 1);
+}
+
+// The level's figures have gone out by the time a video that was started at its end is over.
+TEST_F(PlayScreen, AVideoWatchedAsTheLevelEndsCountsForNoOtherLevel) {
+  Prefs::SetInt(MainGame::kFirstVideoKey, 1);
+  Start(SmallLevel());
+  Spell({"CATS", "ACT", "SAT"});
+  Play("tap Right/video\nuntil SampleVideo\nwait 3");
+  EXPECT_TRUE(IsShown("WinShow"));
+  WatchVideo(app);
+  EXPECT_EQ(Counts().AdsCount, 0);
 }
 
 TEST_F(PlayScreen, MeaningsAreAskedForUntilAnsweredAndTheKeyStaysOutOfTheLog) {

@@ -136,6 +136,32 @@ TEST_F(VersusTest, AHintThatFillsTheBoardOfALostMatchEndsIt) {
   Play("until losetitle");
 }
 
+// The word that fills the board of a lost match is judged after the match has ended, and still belongs to it.
+TEST_F(VersusTest, TheWordThatEndsALostMatchCountsInThatMatch) {
+  EnterHall();
+  VSHallMsgCtrl::Instance().SetVSPlayer({.name = "Best", .score = 100'000, .uid = 1});
+  StartMatch();
+  const auto words = static_cast<int>(Answers().size());
+  SpellAll();
+  Play("until losetitle");
+  StartMatch("again");
+  EXPECT_EQ(FindScreen<MainGame>()->Play().counts.wordType_Right_count, 0);
+  EXPECT_EQ(log.Count(fmt::format("\"wordType_Right_count:\":{}", words)), 1);
+}
+
+TEST_F(VersusTest, TheClockTakesAnyLimitTheServerSends) {
+  EnterHall();
+  PlayZone::SERVER_Config.againstLimitSeconds = std::numeric_limits<int>::min();
+  Play("tap VSHall/play\nuntil losetitle");
+  PlayZone::SERVER_Config.againstLimitSeconds = std::numeric_limits<int>::max();
+  StartMatch("again");
+  Play("wait 1");
+  EXPECT_THAT(TextOf("vstimedown"), testing::StartsWith("35791394:0"));
+  SpellAll();
+  Play("until closeshare");
+  EXPECT_EQ(LastBody<VSReportBody>("/against/report").selfScore, std::numeric_limits<int>::max());
+}
+
 TEST_F(VersusTest, TheClockStopsOnlyWhileAVideoShows) {
   Prefs::SetInt(MainGame::kFirstVideoKey, 1);
   EnterHall();

@@ -90,7 +90,13 @@ void MapManager::ReproduceBlockValue() {
   for (const Ref<Block>& block : tigers) block->SetTigerState(false);
   for (const std::string& word : SavedWords(saved, level_)) Place(word, Source::SavedProgress);
   if (IS_Win()) return;
-  for (const Ref<Block>& block : tigers) (block->IsEmpty() ? block : RandomEmptyBlock())->SetTigerState(true);
+  for (const Ref<Block>& block : tigers) {
+    if (block->IsEmpty()) {
+      block->SetTigerState(true);
+    } else if (CanSetTiger) {
+      RandomEmptyBlock()->SetTigerState(true);
+    }
+  }
 }
 
 // A match keeps no progress.

@@ -34,6 +34,7 @@ class MapManager : public Tracked {
   Callback<bool> TigerAnimation;
   // Where collected tigers fly to, and whether another one then comes back.
   Ref<Node> top_TigerFly_End;
+  // Whether a caught tiger is followed by another. Set before a level is read, as its saved words may need one.
   bool CanSetTiger = false;
 
   static void ShowMapError(int level);

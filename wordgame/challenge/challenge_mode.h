@@ -20,6 +20,7 @@ class ChallengeMode : public PlayMode {
   GAMEType Type() const override { return GAMEType::Challenge; }
   void OnStart() override;
   Ref<Node> TigerCounter() const override { return mGameChallenge.Counter(); }
+  bool WantsTiger() const override { return mGameChallenge.WantsTiger(); }
   bool OnTigerFILL(bool isWin) override { return mGameChallenge.SetTigerCount(1, isWin); }
   void OnWin() override;
   void OnExit() override;

@@ -5,6 +5,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/io/prefs.h"
+#include "framework/core/saturate.h"
 #include "framework/text/split.h"
 #include "framework/timing/game_util.h"
 
@@ -24,7 +25,8 @@ void MGameChallenge::SetServerData(int level, const std::vector<int>& starValues
   mapLevel = level;
   for (int i = 0; i < STARS; ++i) {
     // The thresholds rise, whatever was sent.
-    tigerStar[i] = std::max(i < std::ssize(starValues) ? starValues[i] : 0, i == 0 ? 1 : tigerStar[i - 1] + 1);
+    tigerStar[i] =
+        std::max(i < std::ssize(starValues) ? starValues[i] : 0, i == 0 ? 1 : SaturatedSum(tigerStar[i - 1], 1));
     _this->Child<Text>(fmt::format("target{}", i + 1))->SetNumber(tigerStar[i]);
   }
   _this->Child("goovertip")->SetActive(false);
@@ -39,7 +41,8 @@ void MGameChallenge::SetServerData(int level, const std::vector<int>& starValues
 
 bool MGameChallenge::SetTigerCount(int changeNumber, bool isWin) {
   const int allTiger = tigerStar.back();
-  nowTiger += changeNumber;
+  // A count beyond the last threshold earns nothing more, and a damaged store may hold any number.
+  nowTiger = std::clamp(SaturatedSum(nowTiger, changeNumber), 0, allTiger);
   Prefs::SetString(PrefsName_TIGERS, fmt::format("{0}:{1}", mapLevel, nowTiger));
   PrecessChange();
   _this->Child<Text>("tigercount")->SetText(fmt::format("{0}/{1}", nowTiger, allTiger));
@@ -48,7 +51,7 @@ bool MGameChallenge::SetTigerCount(int changeNumber, bool isWin) {
     goovertip->SetActive(true);
     GameUtil::Delay(kNoteSeconds, {goovertip, [goovertip] { goovertip->SetActive(false); }});
   }
-  return nowTiger < allTiger;
+  return WantsTiger();
 }
 
 void MGameChallenge::WinClearSave() { Prefs::SetString(PrefsName_TIGERS, ""); }

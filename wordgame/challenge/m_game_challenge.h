@@ -21,6 +21,7 @@ class MGameChallenge : public Tracked {
   void SetServerData(int level, const std::vector<int>& starValues);
   // Returns whether more tigers are wanted.
   bool SetTigerCount(int changeNumber, bool isWin);
+  bool WantsTiger() const { return nowTiger < tigerStar.back(); }
   // For a completed grid, which earns one star at the least.
   int GetGameStar() const { return std::max(StarsReached(), 1); }
   static void WinClearSave();

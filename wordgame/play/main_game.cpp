@@ -124,6 +124,7 @@ void MainGame::InitMap(const MapConfig& mapConfig, PlayMode& mode) {
 Routine MainGame::Deal() {
   const MapConfig& mapConfig = play_.mapConfig;
   co_await Seconds(kDealStepSeconds);
+  mapManager.CanSetTiger = mode_->WantsTiger();
   if (mapConfig.word.IsEmpty() || !mapManager.MapReader(mapConfig, mode_->Type())) {
     StopPlay();
     DelayExitUI(0, OverState::Quit);
@@ -299,7 +300,7 @@ void MainGame::SeeAdsVideo() {
 }
 
 void MainGame::AdsShowSuccess() {
-  ++play_.counts.AdsCount;
+  CountVideo();
   AdsEnd();
   if (std::exchange(AdsHASReward, false)) WatchAdGolds::AdsReportGetReward(golds);
 }
@@ -310,11 +311,16 @@ void MainGame::SetTipToGetFreeGold() {
 }
 
 void MainGame::AdsStart() {
-  ++play_.counts.AdsCount;
+  CountVideo();
   mode_->OnVideo(true);
 }
 
 void MainGame::AdsEnd() { mode_->OnVideo(false); }
+
+// A video may end after its level has been cleared and its figures sent, and then it is none of the next level's.
+void MainGame::CountVideo() {
+  if (WordZone::GAMEING) ++play_.counts.AdsCount;
+}
 
 // --- The other buttons
 

@@ -74,6 +74,7 @@ class MainGame : public UIService::UI {
   void SetTipToGetFreeGold();
   void AdsStart();
   void AdsEnd();
+  void CountVideo();
 
   void SetGold(int gold) { golds->SetNumber(gold); }
   void ClickGold();

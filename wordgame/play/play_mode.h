@@ -21,6 +21,8 @@ class PlayMode : public Tracked {
   virtual void OnFocus(bool /*focused*/) {}
   // Where collected tigers fly to; empty for a mode that does not count them.
   virtual Ref<Node> TigerCounter() const { return {}; }
+  // Whether the board is to bring a new tiger when one is caught.
+  virtual bool WantsTiger() const { return false; }
   // Counts one, and tells whether another is wanted.
   virtual bool OnTigerFILL(bool /*isWin*/) { return false; }
   // The grid is complete, and play has stopped.

@@ -47,7 +47,7 @@ void CurrencyTip::SetForm(bool reward, bool isGame) {
 void CurrencyTip::SetTip(std::string_view tip, Action call) {
   SetForm(false, false);
   CommonTip->SetText(tip);
-  OkCall = std::move(call);
+  SetOKCall(std::move(call));
 }
 
 void CurrencyTip::SetSingleReward(bool isGame, int change, GameCurrencyType type, bool autoClose) {
@@ -88,6 +88,22 @@ void CurrencyTip::OkClick() {
   const int use = use_;
   std::exchange(OkCall, {})();
   if (use == use_) Close();
+}
+
+void CurrencyTip::SetOKCall(Action okCall) {
+  if (!OkCall) {
+    OkCall = std::move(okCall);
+  } else if (okCall) {
+    OkCall = {this, [first = std::move(OkCall), then = std::move(okCall)] {
+                first();
+                then();
+              }};
+  }
+}
+
+void CurrencyTip::Close() {
+  HideScreen<CurrencyTip>();
+  std::exchange(OkCall, {})();
 }
 
 }  // namespace tumblo

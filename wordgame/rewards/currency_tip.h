@@ -18,8 +18,9 @@ class CurrencyTip : public UIService::UI {
   // With `isGame` it has the play screen's two buttons in place of OK. With `autoClose` it stays three seconds.
   void SetSingleReward(bool isGame, int change, GameCurrencyType type, bool autoClose);
   void SetBothReward(int goldchange, int diamondchange, bool autoClose);
-  // It waits for the next tap on OK.
-  void SetOKCall(Action okCall) { OkCall = std::move(okCall); }
+  // It waits for the next tap on OK, or for the pop-up to close by itself. A message or a reward that takes the
+  // pop-up over meanwhile does not drop it: whoever waits on the pop-up must not be left waiting for good.
+  void SetOKCall(Action okCall);
 
   // Sends ten coins to the top bar, closes, and runs `call`.
   void DoSingleFlyAnimation(FlyType flyType, Action call = {});
@@ -28,7 +29,7 @@ class CurrencyTip : public UIService::UI {
   void DoThemePassAnimation(FlyType flyType);
 
   void OkClick();
-  void Close() { HideScreen<CurrencyTip>(); }
+  void Close();
 
  private:
   struct Route {

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/graphics/text.h"
 #include "framework/config/play_zone.h"
+#include "framework/core/saturate.h"
 #include "framework/pictures/async_image_download.h"
 
 namespace tumblo {
@@ -33,11 +34,11 @@ void MGameVS::SetData(const AgainstUserInfo& mePlayer, const AgainstUserInfo& vs
   _this->Child<Text>("vsscore")->SetNumber(vsScoresInt);
   SetScore();
   showingTime = PlayZone::SERVER_Config.againstLimitSeconds;
-  realyTime = static_cast<float>(showingTime);
+  realyTime = showingTime;
 }
 
 void MGameVS::AddScore(int addScores) {
-  meScoresInt += addScores;
+  meScoresInt = SaturatedSum(meScoresInt, addScores);
   SetScore();
 }
 
@@ -57,7 +58,7 @@ void MGameVS::SetScore() {
 
 void MGameVS::TimeDowning() {
   realyTime -= Time::Delta();
-  const int seconds = std::max(static_cast<int>(realyTime), 0);
+  const auto seconds = static_cast<int>(std::max(realyTime, 0.0));
   if (std::exchange(showingTime, seconds) != seconds) ConverToTime();
   if (seconds == 0) std::exchange(VS_Over, {})();
 }

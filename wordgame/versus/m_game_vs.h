@@ -39,7 +39,8 @@ class MGameVS {
   Ref<Node> _this;
   int meScoresInt = 0;
   int vsScoresInt = 0;
-  float realyTime = 0;
+  // Wide enough for any limit the server sends.
+  double realyTime = 0;
   int showingTime = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "wordgame/versus/versus_mode.h"
 
+#include "framework/core/saturate.h"
 #include "framework/timing/game_util.h"
 #include "wordgame/common/routes.h"
 #include "wordgame/offers/reward_video.h"
@@ -55,11 +56,12 @@ void VersusMode::VSGameEnd(bool timeOver) {
   // The seconds left count twice: once on the panel, and once more here. Every stored score was made that way.
   const int seconds_left = timeOver ? 0 : mGameVS.GetTimeLeft();
   mGameVS.AddScore(seconds_left);
-  const int VS_Game_Score = seconds_left + mGameVS.GetVSScores();
+  const int VS_Game_Score = SaturatedSum(seconds_left, mGameVS.GetVSScores());
   const int best = std::exchange(VS_ME_Info.score, VS_Game_Score);
   if (VS_Game_Score > VS_VS_Info.score) return VSReportScores(true);
 
-  ExitToVSHall();
+  // The move that filled the board is still being judged, and its word belongs to this match.
+  GameUtil::DelayFrame({this, &VersusMode::ExitToVSHall});
   if (VS_Game_Score > best) VSReportScores(false);
   GameUtil::Delay(kResultDelay, {this, [this] { ShowScreen<VSLoseOrDraw>()->SetData(VS_ME_Info, VS_VS_Info); }});
 }
