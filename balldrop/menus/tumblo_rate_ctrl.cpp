@@ -5,23 +5,16 @@
 #include "engine/graphics/text.h"
 #include "engine/io/prefs.h"
 #include "online/clock/server_now_time.h"
-#include "online/http/request.h"
+#include "online/rating/rating_prompt.h"
 #include "platform/browser.h"
 
 namespace tumblo {
-namespace {
-
-constexpr int kStars = 5;
-constexpr char tipCommon[] = "Please give us five stars in\nreview.It means a lot.";
-constexpr char tipToStore[] = "Go Google Store to give star";
-
-}  // namespace
 
 void TumbloRateCtrl::InitUI(Ref<Node> screen) {
   _this = screen;
   screen->OnClick("bg/close", {this, &TumbloRateCtrl::ClickClose});
   screen->OnClick("canrate", {this, &TumbloRateCtrl::SureRateScores});
-  for (int star = 1; star <= kStars; ++star) {
+  for (int star = 1; star <= kRatingStars; ++star) {
     screen->OnClick(fmt::format("gray/{}", star), {this, [this, star] { RateStars(star); }});
   }
   TumbloAssetsCtrl::Instance().rating_due.Add({this, &TumbloRateCtrl::ShowUI});
@@ -37,7 +30,7 @@ void TumbloRateCtrl::ShowUI() {
 void TumbloRateCtrl::RateStars(int star) {
   starFlag = star;
   SetCanRateEnable(star > 0);
-  _this->Child<Text>("msg")->SetText(star < kStars ? tipCommon : tipToStore);
+  _this->Child<Text>("msg")->SetText(RatingMessage(star));
   for (const Ref<Node>& lit : _this->Child("light")->Children()) lit->SetActive(lit->SiblingIndex() < star);
 }
 
@@ -54,13 +47,11 @@ void TumbloRateCtrl::ClickClose() {
 
 void TumbloRateCtrl::SureRateScores() {
   ReportAppScore();
-  if (starFlag == kStars) Browser::Open(PlayZone::GoogleAppScore);
+  if (starFlag == kRatingStars) Browser::Open(PlayZone::GoogleAppScore);
   TumbloConfig::CAN_RATE = false;
   std::exchange(_this, {})->DestroyNow();
 }
 
-void TumbloRateCtrl::ReportAppScore() const {
-  Request<>("/account/feedback", FeedbackBody{.score = static_cast<double>(starFlag), .data = "Dovrin"}).Send();
-}
+void TumbloRateCtrl::ReportAppScore() const { ReportRating(starFlag, "Dovrin"); }
 
 }  // namespace tumblo

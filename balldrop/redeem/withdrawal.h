@@ -1,26 +1,26 @@
-// The request of a payout, which the cash-out and the gift cards share.
+// The request of a payout, which the cash-out and the gift cards share. Its messages come in the game's tip box.
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "engine/core/callback.h"
-#include "protocol/redeem.h"
+#include "online/redeem/payout_request.h"
 
 namespace tumblo {
 
-class Withdrawal : public Tracked {
+class Withdrawal {
  public:
   // The word begins its messages: "Cash success".
-  explicit Withdrawal(std::string word) : word_(std::move(word)) {}
+  explicit Withdrawal(std::string_view word);
 
   // Tells the player when the address will not do, or when a request is under way.
-  bool MaySubmit(const std::string& email) const;
+  bool MaySubmit(const std::string& email) const { return request_.MaySend(email); }
   // Tells the player how it went.
-  void Submit(const RedeemBody& redeemBody, Action accepted);
+  void Submit(const RedeemBody& redeemBody, Action accepted) { request_.Send(redeemBody, std::move(accepted)); }
 
  private:
-  std::string word_;
-  bool isRedeeming = false;
+  PayoutRequest request_;
 };
 
 }  // namespace tumblo

@@ -2,27 +2,27 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
-#include "engine/core/callback.h"
-#include "protocol/redeem.h"
+#include "online/redeem/payout_request.h"
 
 namespace tumblo {
 
 // Fills WordZone's two offers from the file that the server judges requests by.
 void LoadRedeemOffers();
 
-class Redemption : public Tracked {
+// The request of a payout. Its messages come in the currency tip, and an accepted one brings the player's new amounts.
+class Redemption {
  public:
   // `title` begins the messages that tell the player how it went.
-  explicit Redemption(const char* title) : title_(title) {}
+  explicit Redemption(std::string_view title);
 
   // When it may not, the player is told why.
-  bool MaySend(std::string_view email) const;
-  void SendToRedeem(const RedeemBody& body, Action succeeded);
+  bool MaySend(std::string_view email) const { return request_.MaySend(email); }
+  void SendToRedeem(const RedeemBody& body, Action succeeded) { request_.Send(body, std::move(succeeded)); }
 
  private:
-  const char* title_;
-  bool isRedeeming = false;
+  PayoutRequest request_;
 };
 
 }  // namespace tumblo
