@@ -236,7 +236,7 @@ void Tween::Show() {
     const double time = std::max(elapsed_ - delay_, 0.0);
     const bool ended = elapsed_ >= TotalSeconds();
     const auto loop = ended ? loops_ - 1 : static_cast<std::int64_t>(time / length_);
-    moment = ended ? length_ : static_cast<float>(std::fmod(time, length_));
+    moment = ended ? length_ : static_cast<float>(time < length_ ? time : std::fmod(time, length_));
     if (loop_ == Loop::Yoyo && loop % 2 == 1) moment = length_ - moment;
   }
 
