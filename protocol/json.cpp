@@ -91,6 +91,14 @@ Native ToNative(const Json& json) {
 std::string Dumped(const Native& native) { return native.dump(-1, ' ', false, Native::error_handler_t::replace); }
 
 bool RepeatsAKey(const Json::Object& members) {
+  // Requests have a few members; a text from elsewhere may have any number.
+  constexpr std::size_t kFewMembers = 16;
+  if (members.size() > kFewMembers) {
+    std::vector<std::string_view> keys(members.size());
+    std::ranges::transform(members, keys.begin(), [](const auto& member) { return std::string_view(member.first); });
+    std::ranges::sort(keys);
+    return std::ranges::adjacent_find(keys) != keys.end();
+  }
   for (auto member = members.begin(); member != members.end(); ++member) {
     if (std::any_of(members.begin(), member, [&](const auto& earlier) { return earlier.first == member->first; })) {
       return true;
