@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
 
@@ -12,6 +13,12 @@ namespace {
 
 constexpr std::size_t kBlockSize = 16;
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+// A reply is mostly digits, and a table finds its end far sooner than a search of the alphabet for each one.
+constexpr std::array<bool, 256> kIsDigit = [] {
+  std::array<bool, 256> is{};
+  for (const char digit : kAlphabet) is[static_cast<unsigned char>(digit)] = true;
+  return is;
+}();
 
 enum class Direction { kDecipher = 0, kEncipher = 1 };
 
@@ -62,7 +69,8 @@ std::optional<std::string> FromBase64(std::string_view text) {
   std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 
   // OpenSSL would take padding anywhere, and counts it as bytes.
-  const std::size_t length = std::min(digits.find_first_not_of(kAlphabet), digits.size());
+  const std::size_t length =
+      std::ranges::find_if(digits, [](char c) { return !kIsDigit[static_cast<unsigned char>(c)]; }) - digits.begin();
   const std::size_t padding = digits.size() - length;
   if (digits.size() % 4 != 0 || padding > 2 || digits.find_first_not_of('=', length) != digits.npos)
     return std::nullopt;

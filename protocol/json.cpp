@@ -1,5 +1,7 @@
 #include "protocol/json.h"
 
+#include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 namespace tumblo {
@@ -84,6 +86,68 @@ Native ToNative(const Json& json) {
   return nullptr;
 }
 
+// One line with no spare blanks, and the replacement character for bytes that are not UTF-8.
+std::string Dumped(const Native& native) { return native.dump(-1, ' ', false, Native::error_handler_t::replace); }
+
+bool RepeatsAKey(const Json::Object& members) {
+  // Requests have a few members; a text from elsewhere may have any number.
+  constexpr std::size_t kFewMembers = 16;
+  if (members.size() > kFewMembers) {
+    std::vector<std::string_view> keys(members.size());
+    std::ranges::transform(members, keys.begin(), [](const auto& member) { return std::string_view(member.first); });
+    std::ranges::sort(keys);
+    return std::ranges::adjacent_find(keys) != keys.end();
+  }
+  for (auto member = members.begin(); member != members.end(); ++member) {
+    if (std::any_of(members.begin(), member, [&](const auto& earlier) { return earlier.first == member->first; })) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void WriteText(const std::string& text, std::string& out) {
+  if (std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; })) {
+    out.append(1, '"').append(text).append(1, '"');
+  } else {
+    out += Dumped(Native(text));
+  }
+}
+
+// Writes what the library would, and leaves to it what takes care: doubles, texts that need escaping or are not
+// plain ASCII, and objects that name a key twice, of which it keeps the first place and the last value. Every request
+// is written, and going through the library's own tree costs many times as much.
+void Write(const Json& json, std::string& out) {
+  if (json.IsNull()) {
+    out += "null";
+  } else if (const auto* flag = json.As<bool>()) {
+    out += *flag ? "true" : "false";
+  } else if (const auto* whole = json.As<std::int64_t>()) {
+    char digits[24];
+    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), *whole).ptr);
+  } else if (const auto* text = json.As<std::string>()) {
+    WriteText(*text, out);
+  } else if (const auto* items = json.As<Json::Array>()) {
+    out += '[';
+    for (const Json& item : *items) {
+      if (&item != &items->front()) out += ',';
+      Write(item, out);
+    }
+    out += ']';
+  } else if (const auto* members = json.As<Json::Object>(); members && !RepeatsAKey(*members)) {
+    out += '{';
+    for (const auto& [key, value] : *members) {
+      if (&key != &members->front().first) out += ',';
+      WriteText(key, out);
+      out += ':';
+      Write(value, out);
+    }
+    out += '}';
+  } else {
+    out += Dumped(ToNative(json));
+  }
+}
+
 }  // namespace
 
 std::optional<Json> Json::Parse(std::string_view text) {
@@ -92,7 +156,11 @@ std::optional<Json> Json::Parse(std::string_view text) {
   return builder.Take();
 }
 
-std::string Json::Dump() const { return ToNative(*this).dump(-1, ' ', false, Native::error_handler_t::replace); }
+std::string Json::Dump() const {
+  std::string out;
+  Write(*this, out);
+  return out;
+}
 
 const Json* Json::Find(std::string_view key) const {
   if (const auto* members = As<Object>()) {

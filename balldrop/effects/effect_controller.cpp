@@ -1,6 +1,7 @@
 #include "balldrop/effects/effect_controller.h"
 
 #include "balldrop/config/tumblo_config.h"
+#include "engine/motion/tween.h"
 
 namespace tumblo {
 
@@ -36,6 +37,8 @@ Effect& EffectController::GetEffect(EffectType type) {
 
 void EffectController::RecoveryPrefab(IdleList& idle, BoardEffect& item) {
   if (!item.getThis()) return;
+  // What is left of its motion would play unseen.
+  Tween::KillAll(item.getThis());
   item.getThis()->SetParent(poolParent);
   idle.push_back(&item);
 }

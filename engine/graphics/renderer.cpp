@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -73,11 +74,26 @@ void Renderer::Upload(SDL_Texture* texture, int x, int y, Bitmap premultiplied) 
 
 void Renderer::BeginFrame() {
   draw_calls_ = 0;
+  output_ = OutputSize();
+  clear_pending_ = true;
+}
+
+// A frame mostly begins with an opaque picture over the whole of it, and clearing first would cost as much again.
+void Renderer::ClearUnlessCovered(const Polygon& polygon, Mode mode) {
+  if (!std::exchange(clear_pending_, false)) return;
+  int corners_covered = 0;  // a bit for each corner of the output that the polygon reaches
+  for (const Corner& corner : polygon.Corners()) {
+    const bool left = corner.point.x <= 0, right = corner.point.x >= float(output_.width);
+    const bool top = corner.point.y <= 0, bottom = corner.point.y >= float(output_.height);
+    if ((left || right) && (top || bottom)) corners_covered |= 1 << (int(right) + 2 * int(bottom));
+  }
+  if (mode == Mode::Replace && corners_covered == 0b1111) return;
   SDL_SetRenderDrawColor(device_, 0, 0, 0, 255);
   SDL_RenderClear(device_);
 }
 
 void Renderer::Present() {
+  ClearUnlessCovered({}, Mode::Blend);
   Flush();
   SDL_RenderPresent(device_);
 }
@@ -89,6 +105,7 @@ void Renderer::BeginCapture(PixelSize size) {
 }
 
 Bitmap Renderer::EndCapture() {
+  ClearUnlessCovered({}, Mode::Blend);
   Flush();
   Bitmap bitmap = Bitmap::Blank(OutputSize());
   SDL_RenderReadPixels(device_, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), bitmap.size.width * 4);
@@ -104,6 +121,7 @@ void Renderer::Draw(const Polygon& polygon, const TextureRegion& region, Color c
   const bool covers = region.opaque && !adds && color.a >= 1 &&
                       std::ranges::all_of(corners, [](const Corner& corner) { return corner.alpha >= 1; });
   const Mode mode = covers ? Mode::Replace : adds && !premultiplies_ ? Mode::Add : Mode::Blend;
+  ClearUnlessCovered(polygon, mode);
   if (region.texture != texture_ || mode != mode_) Flush();
   texture_ = region.texture;
   mode_ = mode;

@@ -60,6 +60,7 @@ class Renderer {
  private:
   enum class Mode { Replace, Blend, Add };
 
+  void ClearUnlessCovered(const Polygon& polygon, Mode mode);
   void Flush();
 
   SDL_Renderer* device_;
@@ -72,6 +73,8 @@ class Renderer {
   SDL_Texture* texture_ = nullptr;
   Mode mode_ = Mode::Blend;
   int draw_calls_ = 0;
+  PixelSize output_;
+  bool clear_pending_ = false;
 };
 
 }  // namespace tumblo

@@ -114,10 +114,17 @@ Tween& Tween::Authored(Ref<Node> node, std::vector<Track> tracks) {
 }
 
 void Tween::KillAll(Ref<Node> node) {
-  if (!node || node->code_tweens_ == 0) return;
-  for (const auto& tween : tweens) {
-    if (tween->node_ == node && !tween->authored_) tween->Kill();
+  if (!node) return;
+  // Those that code started lately lie at the end.
+  for (auto tween = tweens.rbegin(); node->code_tweens_ > 0 && tween != tweens.rend(); ++tween) {
+    if ((*tween)->node_ == node && !(*tween)->authored_) (*tween)->Kill();
   }
+}
+
+void Tween::Kill() {
+  if (!Life().IsAlive()) return;
+  if (Node* node = node_.Get(); node && !authored_) --node->code_tweens_;
+  EndLife();
 }
 
 Tween::Tween(Ref<Node> node, std::vector<Track> tracks, bool authored)
@@ -127,9 +134,7 @@ Tween::Tween(Ref<Node> node, std::vector<Track> tracks, bool authored)
   if (!authored_) ++node_->code_tweens_;
 }
 
-Tween::~Tween() {
-  if (Node* node = node_.Get(); node && !authored_) --node->code_tweens_;
-}
+Tween::~Tween() { Kill(); }
 
 Tween& Tween::SetEase(Ease ease) {
   for (Track& track : tracks_) track.ease = ease;
@@ -200,11 +205,16 @@ double Tween::TotalSeconds() const {
 void Tween::AdvanceAll(float delta) {
   // One that a callback starts makes its first step in the next frame.
   const std::size_t count = tweens.size();
+  // Those that are over gather behind the others, in the same pass.
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
     Tween& tween = *tweens[i];
     if (tween.playing_ && !tween.IsOver()) Guard("tween", [&] { tween.Advance(delta); });
+    if (tween.IsOver()) continue;
+    if (kept != i) std::swap(tweens[kept], tweens[i]);
+    ++kept;
   }
-  std::erase_if(tweens, [](const auto& tween) { return tween->IsOver(); });
+  tweens.erase(tweens.begin() + static_cast<std::ptrdiff_t>(kept), tweens.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void Tween::DropAll() { tweens.clear(); }
@@ -236,7 +246,7 @@ void Tween::Show() {
     const double time = std::max(elapsed_ - delay_, 0.0);
     const bool ended = elapsed_ >= TotalSeconds();
     const auto loop = ended ? loops_ - 1 : static_cast<std::int64_t>(time / length_);
-    moment = ended ? length_ : static_cast<float>(std::fmod(time, length_));
+    moment = ended ? length_ : static_cast<float>(time < length_ ? time : std::fmod(time, length_));
     if (loop_ == Loop::Yoyo && loop % 2 == 1) moment = length_ - moment;
   }
 

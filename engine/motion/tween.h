@@ -72,7 +72,7 @@ class Tween : public Tracked {
   void PlayForward();
   void PlayBackwards();
   void Pause() { playing_ = false; }
-  void Kill() { EndLife(); }
+  void Kill();
 
   bool IsPlaying() const { return playing_; }
   // 0 at the start and 1 at the end of the first loop.

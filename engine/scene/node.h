@@ -224,7 +224,7 @@ class Node final : public Tracked {
   float opacity_ = 1;
   int layer_ = 0;
   int order_ = 0;
-  int code_tweens_ = 0;  // that code started on it and that are still listed, so that most objects have none to kill
+  int code_tweens_ = 0;  // that code started on it and that have not ended, so that most objects have none to kill
 
   bool active_ = true;
   bool active_in_scene_ = true;

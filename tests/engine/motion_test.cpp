@@ -67,8 +67,15 @@ TEST_F(MotionTest, YoyoLoopsAndShakesComeBackAndKilledTweensStaySilent) {
 
   Tween::Fade(node, 0, 0.1f).OnComplete(Mark());
   Tween::KillAll(node);
+  // A tween killed twice is counted out once, so that the next one is still found.
+  Tween& spent = Tween::MoveX(node, 50, 0.1f);
+  spent.Kill();
+  spent.Kill();
+  Tween::Fade(node, 0, 0.1f).OnComplete(Mark());
+  Tween::KillAll(node);
   RunFor(0.5f);
   EXPECT_EQ(node->Opacity(), 1);
+  EXPECT_EQ(node->Position().x, 5);
   EXPECT_TRUE(marks.empty());
 }
 

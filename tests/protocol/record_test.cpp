@@ -48,6 +48,16 @@ TEST(RecordTest, WhatHasTheWrongShapeIsNotRead) {
   }
 }
 
+TEST(RecordTest, JsonIsWrittenOnOneLineAndARepeatedKeyOnceWithItsLastValue) {
+  const auto json = Json::Parse(R"( {"a": [1, -2, 2.5, "t\u0001", {}], "b": {"k": 1, "k": [true, null]}, "c": "é"} )");
+  ASSERT_TRUE(json);
+  EXPECT_EQ(json->Dump(), R"({"a":[1,-2,2.5,"t\u0001",{}],"b":{"k":[true,null]},"c":"é"})");
+
+  Json::Object many;
+  for (int i = 0; i < 40; ++i) many.emplace_back(std::to_string(i % 39), i);
+  EXPECT_EQ(Json(many).Dump().find(R"("0":39)"), 1u);
+}
+
 TEST(CipherTest, WhatWasNotEncipheredUnderThatKeyIsRefused) {
   constexpr char kKey[] = "0123456789abcdef", kVector[] = "abcdefghijklmnop";
   const std::string text = Encipher("exactly 16 bytes", kKey, kVector);
