@@ -32,7 +32,7 @@ void TasksManager::Claim(const TaskData& task, Action call) {
 
 void TasksManager::InitData(const Outcome<AllTaskDatas>& outcome) {
   loading_ = false;
-  // It would offer the task again.
+  // Sent before a claim, it would offer that task again.
   if (claims_when_asked_ != claims_) return GetServerNowTasks();
   allTasks = outcome.data;
   daily_.InitData(allTasks->dailyTasks);

@@ -20,7 +20,7 @@ void VSHallMsgCtrl::ClaimBox(const TaskData& box) {
 void VSHallMsgCtrl::OnBaseData(const Outcome<VSBaseData>& outcome) {
   isRefreshing = false;
   if (!outcome.Ok()) return;
-  // It would offer the box again.
+  // Sent before the claim, it would offer the box again.
   if (claims_when_asked_ != claims_) return RefreshServerData();
   RefreshBaseData(outcome.data, true);
   DoCall();
