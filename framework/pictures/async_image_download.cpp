@@ -52,8 +52,16 @@ void AsyncImageDownload::Load(const std::string& url, bool jpg, Callback<const S
 
 void AsyncImageDownload::Show(const std::string& url, Ref<Image> image, Action loadOk, Sprite defult, bool jpg) {
   if (image && substitutes_.contains(url)) image->SetSprite(substitutes_.at(url));
-  Load(url, jpg, {this, [this, url, image, loadOk, defult](const Sprite& sprite) {
+  const Image* target = image.Get();
+  const std::uint64_t request = ++requests_;
+  if (target) latest_[target] = request;
+  Load(url, jpg, {this, [this, url, image, target, request, loadOk, defult](const Sprite& sprite) {
                     if (!sprite && defult) substitutes_[url] = defult;
+                    if (target) {
+                      const auto latest = latest_.find(target);
+                      if (latest == latest_.end() || latest->second != request) return;
+                      latest_.erase(latest);
+                    }
                     if (image && (sprite || defult)) image->SetSprite(sprite ? sprite : defult);
                     loadOk();
                   }});

@@ -1,6 +1,7 @@
 // The word game's loader of avatars, icons and backdrops. Every request runs by itself, and at once.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ class AsyncImageDownload : public Singleton<AsyncImageDownload> {
   std::map<std::string, Sprite> imagePool;
   // What was shown for an address that failed. It is shown again at once while the address gets another try.
   std::map<std::string, Sprite> substitutes_;
+  // The last request for each image that waits for a picture. An image may be asked for another picture before the
+  // first comes, as a list's rows and a player's card are, and then only the later one may land on it.
+  std::map<const Image*, std::uint64_t> latest_;
+  std::uint64_t requests_ = 0;
 };
 
 }  // namespace tumblo

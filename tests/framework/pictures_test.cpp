@@ -111,6 +111,29 @@ TEST_F(PicturesTest, DefaultAvatarStandsInUntilTheAddressWorks) {
   EXPECT_THAT(Files::Read(ImageCache::FileOf(host.Url(4))).value(), StartsWith("\xFF\xD8"));
 }
 
+TEST_F(PicturesTest, ImageKeepsThePictureThatWasAskedForLast) {
+  Ask(host.Url(2));
+  Frames(3);
+  int finished = 0;
+  const auto show = [&](int side) {
+    AsyncImageDownload::Instance().SetAsyncHeadImage(host.Url(side), image, {image, [&] { ++finished; }},
+                                                     Sprite::FromBitmap(Square(1)));
+  };
+  // The second is in memory and shows at once; the first must not cover it when it comes.
+  show(8);
+  show(2);
+  Frames(3);
+  EXPECT_EQ(image->GetSprite().NativeSize().x, 2);
+  EXPECT_EQ(finished, 1);
+
+  // A picture that fails late does not put the default in place of a newer one either.
+  host.broken = true;
+  show(9);
+  show(2);
+  Frames(3);
+  EXPECT_EQ(image->GetSprite().NativeSize().x, 2);
+}
+
 TEST_F(PicturesTest, RecycledRowKeepsThePhotoThatWasAskedForLast) {
   Ask(host.Url(2));
   Frames(3);

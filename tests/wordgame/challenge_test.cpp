@@ -1,5 +1,6 @@
 // The daily challenge, from its calendar through a day's tigers and back.
 #include "engine/io/prefs.h"
+#include "engine/io/web.h"
 #include "tests/support/word_moves.h"
 #include "tests/support/word_test.h"
 #include "wordgame/challenge/d_challenge_manager.h"
@@ -174,6 +175,23 @@ TEST_F(ChallengeTest, TheTenthDayOpensTheFirstGiftOnce) {
   Play(fmt::format("tap tenreward/seereward\nwait 2\nexpect DailyChallenge/golds {}", tokens + 300));
   EXPECT_EQ(Held(GameCurrencyType::Gold), tokens + 300);
   EXPECT_EQ(traffic.Count("/reward/add"), 2);
+}
+
+// On a new day the month's record is asked for again, and one that left the server before a claim still offers the
+// gift.
+TEST_F(ChallengeTest, AClaimedGiftStaysClaimedWhenAnOlderRecordArrives) {
+  EnterAfter(0);
+  for (int day = 1; day <= 10; ++day) {
+    Request<>("/daily/reportChallenge", ReportChallengeStarBody{.today = fmt::format("2026-03-{:02}", day), .star = 1})
+        .Send();
+  }
+  OpenCalendar();
+  Play("until tenreward/ready\ntap DailyChallenge/back\nskip 86400\nwait 0.5");
+  Web::HoldReplies(true);
+  Play("tap Home/DailyChallenge\ntap tenreward/seereward");
+  Web::HoldReplies(false);
+  Play("wait 2.5\ntap tenreward/seereward\nwait 2.5");
+  EXPECT_EQ(traffic.Count("/reward/add"), 1);
 }
 
 TEST_F(ChallengeTest, TheCalendarFollowsTheServersDayThroughShortAndLongMonths) {

@@ -120,6 +120,9 @@ TEST_F(WordHub, TheNextLevelIsFetchedOnceAndTheLastOneSaysSo) {
   EnterAfter(300);
   ShowWin(300, 0, 0);
   Play("tap nextlevelbtn\nwait 0.5\nexpect CommonTip More levels are on their way!\ntap okbtn");
+  // A level at the very top has none after it, and no number beyond it.
+  ShowWin(std::numeric_limits<int>::max(), 0, 0);
+  Play("tap nextlevelbtn\nwait 0.5\nexpect CommonTip More levels are on their way!\ntap okbtn");
 
   ShowWin(99, 0, 0);
   const int fetches = traffic.Count("/level/levelsData");

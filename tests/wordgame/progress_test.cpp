@@ -1,3 +1,4 @@
+#include "engine/io/web.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "protocol/profile.h"
@@ -80,6 +81,21 @@ TEST_F(ProgressTest, ATaskIsCompletedByPlayAnnouncedAndClaimedOnce) {
   EXPECT_EQ(PlayerInfoManager::Instance().GetPlayer().token, before + 100);
   EXPECT_FALSE(IsShown("rewardbtn"));
   Play("tap DailyTask/back\ntap WinShow/Gold");
+}
+
+// Each visit to the tab asks for the list, and one that left the server before a claim still offers the task.
+TEST_F(ProgressTest, AClaimedTaskStaysClaimedWhenAnOlderListArrives) {
+  app.Server().EditContent([](GameContent& content) { content.word_progress.daily_tasks.at(0).targetNum = 0; });
+  EnterAfter(0);
+  Play("tap taskOn\nwait 0.5\ntap DailyTask/back\nwait 0.5");
+  const int before = Held(GameCurrencyType::Gold);
+  Web::HoldReplies(true);
+  Play("tap taskOn\ntap rewardbtn");
+  Web::HoldReplies(false);
+  Play("wait 3");
+  EXPECT_FALSE(IsShown("rewardbtn"));
+  EXPECT_EQ(traffic.Count("/reward/add"), 1);
+  EXPECT_EQ(Held(GameCurrencyType::Gold), before + 100);
 }
 
 TEST_F(ProgressTest, VideosCountAndTheTabIsMarkedUntilItIsOpened) {

@@ -4,6 +4,7 @@
 #include "engine/graphics/display.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
+#include "engine/io/web.h"
 #include "tests/support/word_moves.h"
 #include "tests/support/word_test.h"
 #include "wordgame/versus/vs_hall.h"
@@ -203,6 +204,23 @@ TEST_F(VersusTest, SixWinsOpenTheBoxAndTheNextOneHoldsCash) {
     EXPECT_EQ(TextOf(currency == GameCurrencyType::Gold ? "VSHall/golds" : "VSHall/diamonds"),
               AmountText(currency, before + prize));
   }
+}
+
+// The hall's data is asked for again as it opens, and a reply that left the server before a claim still offers the box.
+TEST_F(VersusTest, AClaimedBoxStaysClaimedWhenOlderDataArrives) {
+  EnterHall();
+  VSBaseData ready = Data();
+  ready.milesReword->currentNum = ready.milesReword->targetNum;
+  VSHallMsgCtrl::Instance().RefreshBaseData(ready, false);
+  traffic.Answer("/against/baseData", {server::Response::Enciphered(ToJson(Reply<VSBaseData>{.data = ready}))});
+  Play("tap VSHall/Close\nwait 0.5");
+  Web::HoldReplies(true);
+  Play("tap Home/vs\ntap bigwin");
+  Web::HoldReplies(false);
+  Play("until OkBtn\nwait 0.5\ntap OkBtn\nwait 2.5");
+  EXPECT_FALSE(FindVisible("VSHall/bigwin")->Get<Button>()->IsEnabled());
+  Play("tap bigwin\nwait 0.5");
+  EXPECT_EQ(traffic.Count("/reward/add"), 1);
 }
 
 TEST_F(VersusTest, TheLadderWaitsForItsDataAndLocksThoseBelow) {

@@ -3,6 +3,7 @@
 #include "framework/timing/game_util.h"
 #include "online/clock/server_now_time.h"
 #include "wordgame/challenge/daily_challenge.h"
+#include "wordgame/player/player_info_manager.h"
 
 namespace tumblo {
 namespace {
@@ -14,10 +15,13 @@ constexpr float kRetryPause = 1;
 void DChallengeManager::LoadData(bool thisMonth) {
   if (thisMonth ? TMonthLoading : BMonthLoading) return;
   SetLoadingCtrl(thisMonth, true);
+  if (thisMonth) claims_when_asked_ = claims_;
   ServerNowTime& clock = ServerNowTime::Instance();
   const DailyChallengeBody challengeBody{.month = thisMonth ? clock.GetThisMonth() : clock.GetBeforeMonth()};
   const auto answered = [this, thisMonth](const Outcome<DailyChallengeData>& outcome) {
     SetLoadingCtrl(thisMonth, false);
+    // Sent before a claim, it would offer that gift again.
+    if (outcome.Ok() && thisMonth && claims_when_asked_ != claims_) return LoadData(true);
     if (outcome.Ok()) return InitData(outcome.data);
     // With a new body: the month may have turned meanwhile.
     GameUtil::Delay(kRetryPause, {this, [this, thisMonth] { LoadData(thisMonth); }});
@@ -31,6 +35,11 @@ void DChallengeManager::InitData(const DailyChallengeData& data) {
   const Ref<DailyChallenge> screen = FindScreen<DailyChallenge>();
   if (!screen) return;
   thisMonth ? screen->InitChallengeData(data) : screen->InitBMonthChallengeData(data);
+}
+
+void DChallengeManager::ClaimMilestone(const TaskData& milestone) {
+  ++claims_;
+  PlayerInfoManager::Instance().RewardReport(milestone);
 }
 
 OneDailyChallengeData* DChallengeManager::GetOneDayData(std::string_view day) {

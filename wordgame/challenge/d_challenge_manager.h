@@ -14,6 +14,9 @@ class DChallengeManager : public Singleton<DChallengeManager> {
 
   // Asks until the server answers, and for each month only once at a time.
   void LoadData(bool thisMonth);
+  // Reports the claim of one of this month's gifts. A record asked for before it is out of date, and is asked for
+  // again.
+  void ClaimMilestone(const TaskData& milestone);
   void InitData(const DailyChallengeData& data);
   const Nullable<DailyChallengeData>& GetData(bool thisMonth) const {
     return thisMonth ? dailyChallengeData : BMonthDailyChallengeData;
@@ -32,6 +35,8 @@ class DChallengeManager : public Singleton<DChallengeManager> {
   bool BMonthLoading = false;
   Nullable<DailyChallengeData> dailyChallengeData;
   bool TMonthLoading = false;
+  int claims_ = 0;
+  int claims_when_asked_ = 0;
 };
 
 }  // namespace tumblo

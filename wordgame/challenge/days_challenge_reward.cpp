@@ -4,7 +4,7 @@
 #include "framework/config/play_zone.h"
 #include "framework/timing/game_util.h"
 #include "online/events/log_event_manager.h"
-#include "wordgame/player/player_info_manager.h"
+#include "wordgame/challenge/d_challenge_manager.h"
 
 namespace tumblo {
 namespace {
@@ -72,7 +72,7 @@ void DaysChallengeReward::Claim() {
   CheckReceived(true, true);
   daysChallengeData->received = true;
   _this->Child("ready")->SetActive(false);
-  PlayerInfoManager::Instance().RewardReport(*daysChallengeData);
+  DChallengeManager::Instance().ClaimMilestone(*daysChallengeData);
   GameUtil::Delay(kLidSeconds, {this, [this, income = daysChallengeData->income] {
                                   ClickGetReward(_this->Child("flystart"), CurrencyOf(income.unit), income.number);
                                 }});

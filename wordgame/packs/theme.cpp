@@ -2,6 +2,7 @@
 
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/core/saturate.h"
 #include "online/events/log_event_type.h"
 #include "wordgame/common/notch.h"
 #include "wordgame/common/routes.h"
@@ -11,7 +12,7 @@ namespace tumblo {
 
 void Theme::FollowWin(int level) {
   if (level != IN_Theme_Level) return;
-  ++IN_Theme_Level;
+  IN_Theme_Level = SaturatedSum(IN_Theme_Level, 1);
   // After the very last level, the last pack stays open.
   if (const SingleTheme* pack = WordZone::FindPack(IN_Theme_Level)) ThemeItem::SHOW_Item_StartLevel = pack->start_level;
 }

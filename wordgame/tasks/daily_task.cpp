@@ -81,7 +81,7 @@ void DailyTask::AddRows(const std::vector<TaskData>& tasks, int first_y) {
 
 void DailyTask::DoCompleteTask(Ref<Node> flyStart, const TaskData& task) {
   PlayerInfoManager& player = PlayerInfoManager::Instance();
-  player.RewardReport(task, {kNoOwner, [task] { OnClaimed(task); }});
+  TasksManager::Instance().Claim(task, {kNoOwner, [task] { OnClaimed(task); }});
   if (task.income.unit != "token" && task.income.unit != "cash") return;
 
   const GameCurrencyType type = CurrencyOf(task.income.unit);

@@ -2,6 +2,7 @@
 
 #include "framework/timing/game_util.h"
 #include "wordgame/home/navigation.h"
+#include "wordgame/player/player_info_manager.h"
 #include "wordgame/tasks/complete_task.h"
 #include "wordgame/tasks/daily_task.h"
 
@@ -18,13 +19,21 @@ void TasksManager::OnCreate() { daily_.TaskComplete = common_.TaskComplete = {th
 
 void TasksManager::GetServerNowTasks() {
   if (std::exchange(loading_, true)) return;
+  claims_when_asked_ = claims_;
   Request<AllTaskDatas>("/task/gameTasks")
       .BackOff(kLongestFetchPause)
       .SendUntilAccepted({this, &TasksManager::InitData});
 }
 
+void TasksManager::Claim(const TaskData& task, Action call) {
+  ++claims_;
+  PlayerInfoManager::Instance().RewardReport(task, std::move(call));
+}
+
 void TasksManager::InitData(const Outcome<AllTaskDatas>& outcome) {
   loading_ = false;
+  // Sent before a claim, it would offer that task again.
+  if (claims_when_asked_ != claims_) return GetServerNowTasks();
   allTasks = outcome.data;
   daily_.InitData(allTasks->dailyTasks);
   common_.InitData(allTasks->routineTasks);

@@ -15,6 +15,9 @@ class TasksManager : public Singleton<TasksManager> {
   void GetServerNowTasks();
   // By one of TaskTypes. What is counted before the first list is left to the server.
   void RefreshData(const std::string& taskType, int changeCount);
+  // Reports the claim of a task; `call` runs once the server has paid. A list asked for before it is out of date, and
+  // is asked for again.
+  void Claim(const TaskData& task, Action call);
   const Nullable<AllTaskDatas>& GetAllTasks() const { return allTasks; }
 
  private:
@@ -23,6 +26,8 @@ class TasksManager : public Singleton<TasksManager> {
   void OnTaskComplete(bool isServerData, const TaskData& task);
 
   bool loading_ = false;
+  int claims_ = 0;
+  int claims_when_asked_ = 0;
   Nullable<AllTaskDatas> allTasks;
   TaskCtrl daily_;
   TaskCtrl common_;

@@ -6,7 +6,6 @@
 #include "framework/timing/game_util.h"
 #include "online/events/log_event_manager.h"
 #include "wordgame/common/routes.h"
-#include "wordgame/player/player_info_manager.h"
 #include "wordgame/redeem/dimand_cash.h"
 #include "wordgame/versus/vs_big_win.h"
 #include "wordgame/versus/vs_hall_msg_ctrl.h"
@@ -128,7 +127,7 @@ void VSHall::ClickRewardBox() {
   ShowScreen<VSBigWin>()->DoOut(box);
   SetBoxReady(false);
   box.received = true;
-  PlayerInfoManager::Instance().RewardReport(box);
+  VSHallMsgCtrl::Instance().ClaimBox(box);
 }
 
 void VSHall::CountUp(GameCurrencyType type, int oldNumber, int aniOverNumber) {

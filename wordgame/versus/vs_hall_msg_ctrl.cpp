@@ -1,5 +1,6 @@
 #include "wordgame/versus/vs_hall_msg_ctrl.h"
 
+#include "wordgame/player/player_info_manager.h"
 #include "wordgame/versus/vs_hall.h"
 
 namespace tumblo {
@@ -7,12 +8,20 @@ namespace tumblo {
 void VSHallMsgCtrl::RefreshServerData(DataCall dataCall) {
   if (dataCall) DataBackCalls.push_back(std::move(dataCall));
   if (std::exchange(isRefreshing, true)) return;
+  claims_when_asked_ = claims_;
   Request<VSBaseData>("/against/baseData").Needs(IsComplete).Send({this, &VSHallMsgCtrl::OnBaseData});
+}
+
+void VSHallMsgCtrl::ClaimBox(const TaskData& box) {
+  ++claims_;
+  PlayerInfoManager::Instance().RewardReport(box);
 }
 
 void VSHallMsgCtrl::OnBaseData(const Outcome<VSBaseData>& outcome) {
   isRefreshing = false;
   if (!outcome.Ok()) return;
+  // Sent before the claim, it would offer the box again.
+  if (claims_when_asked_ != claims_) return RefreshServerData();
   RefreshBaseData(outcome.data, true);
   DoCall();
 }

@@ -18,6 +18,8 @@ class VSHallMsgCtrl : public Singleton<VSHallMsgCtrl> {
 
   // A request that fails is not repeated; `dataCall` then waits for the next good reply.
   void RefreshServerData(DataCall dataCall = {});
+  // Reports the claim of the win box. Data asked for before it is out of date, and is asked for again.
+  void ClaimBox(const TaskData& box);
   // These two pass the change on to the hall.
   void RefreshBaseData(const VSBaseData& newData, bool refreshVSPlayer);
   void SetVSPlayer(const AgainstUserInfo& vsPlayer);
@@ -30,6 +32,8 @@ class VSHallMsgCtrl : public Singleton<VSHallMsgCtrl> {
   Nullable<VSBaseData> VSHallData;
   std::vector<DataCall> DataBackCalls;
   bool isRefreshing = false;
+  int claims_ = 0;
+  int claims_when_asked_ = 0;
 };
 
 }  // namespace tumblo

@@ -45,7 +45,7 @@ void WinShow::SetData(const MapConfig& mapConfig, int oldGold, int addGold, int 
   const int level = gamePlayLevel = mapConfig.level;
   const SingleTheme& pack = WordZone::GetLevelSingleTheme(level);
   Child<Text>("levelpass")->SetText(fmt::format("LEVEL {0} COMPLETE", level));
-  Child<Text>("nextlevel")->SetText(fmt::format("LEVEL {0}", SaturatedSum(level, 1)));
+  Child<Text>("nextlevel")->SetText(fmt::format("LEVEL {0}", NextLevel()));
   passThemeAni->Rewind();
   ShowPack(pack, Saturate(std::int64_t{level} - pack.start_level + 1));
 
@@ -96,7 +96,7 @@ Routine WinShow::DoThemePassAnimation(int level) {
 
 // A pack pays as it is entered.
 void WinShow::ThemeChangeOver(int level) {
-  const SingleTheme& next = WordZone::GetLevelSingleTheme(level + 1);
+  const SingleTheme& next = WordZone::GetLevelSingleTheme(SaturatedSum(level, 1));
   ShowPack(next, 0);
 
   const int gain = next.reward.income.number;
@@ -129,11 +129,11 @@ void WinShow::ShowFBBanner() {
 }
 
 void WinShow::DoNextLevelClick() {
-  LogEventManager::Instance().UIActionEvent(LogEventType::GameWin_Click_GoGame, std::to_string(gamePlayLevel + 1));
+  LogEventManager::Instance().UIActionEvent(LogEventType::GameWin_Click_GoGame, std::to_string(NextLevel()));
   GoGame();
 }
 
-void WinShow::GoGame() { StartLevel(gamePlayLevel + 1, this); }
+void WinShow::GoGame() { StartLevel(NextLevel(), this); }
 
 void WinShow::OnInterstitialShowCall(const std::string& placementId) {
   AdsReport(LogEventType::SeeInterstitialAds, placementId);

@@ -5,6 +5,7 @@
 #include "engine/motion/animation.h"
 #include "engine/motion/routine.h"
 #include "engine/ui/button.h"
+#include "framework/core/saturate.h"
 #include "framework/screens/ui_service.h"
 #include "protocol/levels.h"
 #include "wordgame/common/top_bar.h"
@@ -31,6 +32,8 @@ class WinShow : public UIService::UI {
   void SetNextEnabled(bool enabled);
   void ShowFBBanner();
 
+  // The server may name a level at the very top.
+  int NextLevel() const { return SaturatedSum(gamePlayLevel, 1); }
   void DoNextLevelClick();
   void GoGame();
   void ClickBackHome();
