@@ -135,6 +135,17 @@ TEST_F(BoardTest, BucketsPayAndOnlyTheServersOwnAssetsAreReported) {
   EXPECT_THAT(LastReport(), HasSubstr(R"("fruitIncome":{"number":1,"unit":"fruit3"})"));
 }
 
+TEST_F(BoardTest, ABucketOfANegativeAmountTakesNothing) {
+  EnterBoard(*this, [](auto& content) {
+    content.ball_drop.board.bottles.assign(20, Reward("cash", -500));
+    content.starting_wallet.cash = 100;
+  });
+  EXPECT_THAT(BucketTexts(), testing::Not(HasSubstr("-")));
+  Play("tap DropArea\nwait 8");
+  EXPECT_THAT(traffic.Bodies("/reward/report"), testing::Contains(HasSubstr(R"("type":"bottle")")));
+  EXPECT_EQ(Held("cash"), 100);
+}
+
 TEST(ServerQueue, RepeatsABatchUntilANewerOneHasArrived) {
   ServerQueue<int> queue;
   const auto positive = [](int entry) { return entry > 0; };
