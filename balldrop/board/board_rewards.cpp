@@ -60,7 +60,7 @@ void BoardRewards::SpinWhenReady(const WaitingSpin& spin) {
 Routine BoardRewards::AwaitReady(WaitingSpin spin) {
   while (TumbloConfig::SLOT_Status != SlotStatus::Ready) co_await Seconds(1);
   auto& waiting = ValueSaveOnThemeChange::SPINS_WAITING;
-  waiting.erase(std::ranges::find(waiting, spin));
+  if (const auto listed = std::ranges::find(waiting, spin); listed != waiting.end()) waiting.erase(listed);
   StartSlotsGame(spin.showMoreSlot, spin.type);
 }
 
