@@ -1,4 +1,4 @@
-// What is under way when the scene changes, a reply is late or the player taps twice.
+// What is under way on the board when the theme changes.
 #include "engine/io/web.h"
 #include "tests/support/board_test.h"
 
