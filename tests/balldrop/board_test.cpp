@@ -251,6 +251,22 @@ TEST_F(BoardTest, AThemeSwitchCarriesOverWhatWasUnderWay) {
   EXPECT_FALSE(TumbloConfig::IS_DOUBLEREWARD);
 }
 
+TEST_F(BoardTest, PaidSpinsWaitingForTheMachineSurviveAThemeSwitch) {
+  EnterBoard(*this);
+  Web::HoldReplies(true);
+  Rewards().StartSlotsGame(false, SpinType::Gate);
+  Rewards().GetFloatRewards("MoreSlot");
+  Rewards().GetFloatRewards("SpinNow");
+  Play("wait 2.5");
+  SwitchTheme("dark");
+  Web::HoldReplies(false);
+  Play("wait 20");
+  EXPECT_THAT(traffic.Bodies("/slot/play"),
+              testing::ElementsAre(HasSubstr(R"("unit":"")"), HasSubstr(R"("unit":"")"), HasSubstr(R"("unit":"ads")"),
+                                   HasSubstr(R"("unit":"props")")));
+  EXPECT_TRUE(ValueSaveOnThemeChange::SPINS_WAITING.empty());
+}
+
 // The old scene's remains are kept to the end of the frame in which the new one takes over.
 TEST_F(BoardTest, NothingThatTheOldSceneStartedRunsInTheFrameThatReplacesIt) {
   EnterBoard(*this);
