@@ -1,5 +1,7 @@
 #include "balldrop/board/board_rewards.h"
 
+#include <algorithm>
+
 #include "balldrop/effects/effect_big_bomb.h"
 #include "balldrop/effects/effect_bottle_big_win.h"
 #include "balldrop/reports/tumblo_rr_ctrl.h"
@@ -48,10 +50,18 @@ void BoardRewards::StartSlotsGame(bool showMoreSlot, SpinType type) {
   parts_.slotsGameCtrl->StartSlotGame(showMoreSlot, type);
 }
 
-// A ball may have started the machine while the player was paying for this spin.
-Routine BoardRewards::SpinWhenReady(bool showMoreSlot, SpinType type) {
+// A ball may have started the machine while the player was paying for this spin. The spin is listed until it starts,
+// so that a theme switch meanwhile does not lose it.
+void BoardRewards::SpinWhenReady(const WaitingSpin& spin) {
+  ValueSaveOnThemeChange::SPINS_WAITING.push_back(spin);
+  StartRoutine(this, AwaitReady(spin));
+}
+
+Routine BoardRewards::AwaitReady(WaitingSpin spin) {
   while (TumbloConfig::SLOT_Status != SlotStatus::Ready) co_await Seconds(1);
-  StartSlotsGame(showMoreSlot, type);
+  auto& waiting = ValueSaveOnThemeChange::SPINS_WAITING;
+  if (const auto listed = std::ranges::find(waiting, spin); listed != waiting.end()) waiting.erase(listed);
+  StartSlotsGame(spin.showMoreSlot, spin.type);
 }
 
 void BoardRewards::SlotsGameEnd(int result, bool showMore) {
@@ -136,7 +146,7 @@ void BoardRewards::GetFloatRewards(const std::string& reward, std::optional<int>
     return Pay(TumbloConfig::COMMON_REWARD_Ball, TumbloConfig::TumbloServerConfig->baseBallCount);
   }
   if (reward == TumbloConfig::FLOAT_REWARD_MoreSlot) {
-    StartRoutine(this, SpinWhenReady(false, SpinType::Video));
+    SpinWhenReady({.showMoreSlot = false, .type = SpinType::Video});
     return;
   }
   const int duration = seconds.value_or(TumbloConfig::PropsCountdownSeconds);
@@ -150,7 +160,7 @@ void BoardRewards::StartProp(const std::string& prop, int seconds) {
   if (prop == TumbloConfig::FLOAT_REWARD_UnStoppable) SetUnstoppable(seconds);
   if (prop == TumbloConfig::FLOAT_REWARD_SlowDown) parts_.slotsMoveCtrl->MoveSlowDown(seconds);
   if (prop == TumbloConfig::FLOAT_REWARD_FulFill) parts_.pegsController->FulFill();
-  if (prop == TumbloConfig::FLOAT_REWARD_SpinNow) StartRoutine(this, SpinWhenReady(true, SpinType::Prop));
+  if (prop == TumbloConfig::FLOAT_REWARD_SpinNow) SpinWhenReady({.showMoreSlot = true, .type = SpinType::Prop});
   if (prop == TumbloConfig::FLOAT_REWARD_BigBomb) {
     EffectBigBomb::Instance->ShowBigBomb();
     After(1, {parts_.pegsController, &PegsController::BigBomb});

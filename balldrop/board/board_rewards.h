@@ -13,6 +13,7 @@
 #include "balldrop/props/float_pop_ctrl.h"
 #include "balldrop/props/float_reward_ctrl.h"
 #include "balldrop/slots/slots_game_ctrl.h"
+#include "balldrop/themes/value_save_on_theme_change.h"
 
 namespace tumblo {
 
@@ -44,6 +45,8 @@ class BoardRewards : public Tracked {
   // An offer or a prop. One that lasts does so for `seconds`, or else for the usual time.
   void GetFloatRewards(const std::string& reward, std::optional<int> seconds = {});
   void CountDownProps(float seconds);
+  // A paid spin starts once the one under way has ended, in this scene or the next.
+  void SpinWhenReady(const WaitingSpin& spin);
   // Drops the offers and spins still to come. The controller calls this as it goes, since its memory stays to the end
   // of that frame.
   void Stop() { EndLife(); }
@@ -52,7 +55,7 @@ class BoardRewards : public Tracked {
   void GetSlotsReward(int result);
   void MoreGetSlotsReward(int result);
   void OfferMoreSlot();
-  Routine SpinWhenReady(bool showMoreSlot, SpinType type);
+  Routine AwaitReady(WaitingSpin spin);
   void StartProp(const std::string& prop, int seconds);
   void SetDoubleReward(int seconds);
   void SetUnstoppable(int seconds);

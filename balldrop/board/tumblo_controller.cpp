@@ -132,6 +132,7 @@ void TumbloController::OnThemeChangeRefreshBaseConfig() {
   parts_.floatRewardCtrl->OnThemeChangeShow(!prop_running);
   parts_.bottleController->OnThemeChangeShow();
   if (Saved::SLOT_TYPE) parts_.slotsGameCtrl->StartSlotGame(false, *Saved::SLOT_TYPE, Saved::SLOT_REWARD_DATA);
+  for (const WaitingSpin& spin : std::exchange(Saved::SPINS_WAITING, {})) rewards_.SpinWhenReady(spin);
 }
 
 void TumbloController::OnUpdate() {

@@ -31,6 +31,8 @@ void TumbloBConfigCtrl::SetBaseServerConfig(TumbloBaseData data) {
                       &data.maxAdsCountOneDay, &data.maxBuyCountOneDay, &data.maxBuyPropsCountOneDay}) {
     *amount = std::clamp(*amount, 0, kLargestNumber);
   }
+  // A bucket that took from the wallet would show a minus sign and leave the player in debt.
+  for (BottleRewardData& bottle : data.bottles) bottle.measure.number = std::max(bottle.measure.number, 0);
   KeepPositive(data.stoneCount, 10);
   KeepPositive(data.baseBallCount, 30);
   KeepPositive(data.incrBallCountdownLeftSeconds, 600);

@@ -1,5 +1,8 @@
 #include "balldrop/dialogs/tumblo_wel_ok_ui.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "balldrop/config/tumblo_config.h"
 #include "balldrop/shops/tumblo_mini_store_ctrl.h"
 #include "balldrop/startup/login_rewards.h"
@@ -69,7 +72,9 @@ void TumbloWelOKUI::ShowTimeAway() {
     WelcomeObj->Child<Text>("timetext")->SetText("");
     return;
   }
-  const int away = std::max(ServerNowTime::Instance().GetSeconds() - Prefs::GetInt(TumbloConfig::USER_LOG_OUT_TIME), 0);
+  // The stored time may be damaged, and a difference of two ints need not fit in one.
+  const std::int64_t away = std::max<std::int64_t>(
+      std::int64_t{ServerNowTime::Instance().GetSeconds()} - Prefs::GetInt(TumbloConfig::USER_LOG_OUT_TIME), 0);
   WelcomeTitle->SetText(Lanuage::getValue("WelcomeBackTitle"));
   welTime->SetText(away > kSecondsInADay ? Lanuage::getValue("Welcome_Weltime")
                                          : fmt::format("{:02}:{:02}:{:02}", away / 3600, away / 60 % 60, away % 60));

@@ -13,6 +13,13 @@ namespace tumblo {
 
 enum class BubbleState { Waiting = -1, Offered, Taken };
 
+// A spin that the player has paid for, waiting for the one under way to end.
+struct WaitingSpin {
+  bool showMoreSlot;
+  SpinType type;
+  bool operator==(const WaitingSpin&) const = default;
+};
+
 struct ValueSaveOnThemeChange {
   // Seconds until the next free ball; -1 when no countdown was running.
   static inline float ADD_BALL_TIME_DOWN_Now = -1;
@@ -29,6 +36,8 @@ struct ValueSaveOnThemeChange {
   // The spin under way, and its three symbols once the server has named them.
   static inline std::optional<SpinType> SLOT_TYPE;
   static inline std::vector<int> SLOT_REWARD_DATA;
+  // Oldest first.
+  static inline std::vector<WaitingSpin> SPINS_WAITING;
 
   static void SetAddBallTimeDefult() { ADD_BALL_TIME_DOWN_Now = -1; }
 };

@@ -17,9 +17,10 @@ constexpr float kRatingDelay = 2;
 
 int Changed(int value, int amount, bool add) { return SaturatedSum(value, add ? amount : -std::int64_t{amount}); }
 
-// Balls that were bought or won beyond the capacity are neither topped up nor cut.
+// Balls that were bought or won beyond the capacity are neither topped up nor cut. A damaged store may hold a debt,
+// which is read as none.
 int BallsAfterTimeAway(const TumbloBaseData& rules) {
-  const int balls = Prefs::GetInt(Config::CLIENT_BALL_STORE_NAME, rules.baseBallCount);
+  const int balls = std::max(Prefs::GetInt(Config::CLIENT_BALL_STORE_NAME, rules.baseBallCount), 0);
   if (balls >= rules.baseBallCount || !Prefs::HasKey(Config::USER_OUT_TIME)) return balls;
   const std::int64_t away = std::int64_t{ServerNowTime::Instance().GetSeconds()} - Prefs::GetInt(Config::USER_OUT_TIME);
   if (away < 0) return balls;
@@ -48,7 +49,8 @@ void TumbloAssetsCtrl::OnCreate() {
 void TumbloAssetsCtrl::InitAssets(const PlayerInfo& playerInfo) {
   RemoveAllAeestsCalls();
   RefreshAssets(playerInfo);
-  ASSETS_Tools = Prefs::GetInt(Config::CLIENT_FREE_TOOLS_TIMES_STORE_NAME);
+  ASSETS_Tools =
+      std::max(Prefs::GetInt(Config::CLIENT_FREE_TOOLS_TIMES_STORE_NAME), 0);  // as for the balls, a debt is none
   Prefs::SetInt(Config::CLIENT_FREE_TOOLS_TIMES_STORE_NAME, ASSETS_Tools);
   SetAssets(Config::COMMON_REWARD_Tools, ASSETS_Tools);
   SetAssets(Config::COMMON_REWARD_Ball, BallsAfterTimeAway(*Config::TumbloServerConfig));

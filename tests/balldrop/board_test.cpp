@@ -135,6 +135,17 @@ TEST_F(BoardTest, BucketsPayAndOnlyTheServersOwnAssetsAreReported) {
   EXPECT_THAT(LastReport(), HasSubstr(R"("fruitIncome":{"number":1,"unit":"fruit3"})"));
 }
 
+TEST_F(BoardTest, ABucketOfANegativeAmountTakesNothing) {
+  EnterBoard(*this, [](auto& content) {
+    content.ball_drop.board.bottles.assign(20, Reward("cash", -500));
+    content.starting_wallet.cash = 100;
+  });
+  EXPECT_THAT(BucketTexts(), testing::Not(HasSubstr("-")));
+  Play("tap DropArea\nwait 8");
+  EXPECT_THAT(traffic.Bodies("/reward/report"), testing::Contains(HasSubstr(R"("type":"bottle")")));
+  EXPECT_EQ(Held("cash"), 100);
+}
+
 TEST(ServerQueue, RepeatsABatchUntilANewerOneHasArrived) {
   ServerQueue<int> queue;
   const auto positive = [](int entry) { return entry > 0; };
@@ -238,6 +249,22 @@ TEST_F(BoardTest, AThemeSwitchCarriesOverWhatWasUnderWay) {
   EXPECT_NEAR(Held("cash"), cash + 200, 4);
   Play("wait 20");
   EXPECT_FALSE(TumbloConfig::IS_DOUBLEREWARD);
+}
+
+TEST_F(BoardTest, PaidSpinsWaitingForTheMachineSurviveAThemeSwitch) {
+  EnterBoard(*this);
+  Web::HoldReplies(true);
+  Rewards().StartSlotsGame(false, SpinType::Gate);
+  Rewards().GetFloatRewards("MoreSlot");
+  Rewards().GetFloatRewards("SpinNow");
+  Play("wait 2.5");
+  SwitchTheme("dark");
+  Web::HoldReplies(false);
+  Play("wait 20");
+  EXPECT_THAT(traffic.Bodies("/slot/play"),
+              testing::ElementsAre(HasSubstr(R"("unit":"")"), HasSubstr(R"("unit":"")"), HasSubstr(R"("unit":"ads")"),
+                                   HasSubstr(R"("unit":"props")")));
+  EXPECT_TRUE(ValueSaveOnThemeChange::SPINS_WAITING.empty());
 }
 
 // The old scene's remains are kept to the end of the frame in which the new one takes over.

@@ -2,6 +2,7 @@
 #include "balldrop/dialogs/tumblo_n_error_ui_ctrl.h"
 #include "balldrop/dialogs/tumblo_tip_ctrl.h"
 #include "balldrop/dialogs/tumblo_toast_ctrl.h"
+#include "balldrop/dialogs/tumblo_wel_ok_ui.h"
 #include "balldrop/themes/tumblo_theme_ctrl.h"
 #include "engine/io/prefs.h"
 #include "tests/support/online_test.h"
@@ -18,6 +19,17 @@ TEST_F(Dialogs, ASecondToastGetsItsOwnThreeSeconds) {
   TumbloToastCtrl::Instance().ShowToast("Second");
   Play("wait 2.9\nexpect ToastObj Second\nwait 0.2");
   EXPECT_FALSE(IsShown("ToastObj"));
+}
+
+// The stored time of the last visit may be anything at all, and the time away is counted from it.
+TEST_F(Dialogs, AWelcomeBackCopesWithAnyStoredTime) {
+  EnterGame();
+  for (const int stored : {INT32_MIN, INT32_MAX}) {
+    Prefs::SetInt("logouttime", stored);
+    TumbloWelOKUI::Instance().ShowWelcome();
+    Play("wait 0.4");
+    EXPECT_EQ(TextOf("welobj/time"), stored < 0 ? "More than a day" : "00:00:00") << stored;
+  }
 }
 
 TEST_F(Dialogs, ServerMessagesWaitTheirTurnBehindAQuestion) {

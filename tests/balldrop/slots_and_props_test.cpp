@@ -1,5 +1,7 @@
 // The two slot machines, the prop bubble and the offers.
 #include "balldrop/slots/slot_machine.h"
+#include "engine/io/prefs.h"
+#include "online/clock/server_now_time.h"
 #include "tests/support/board_test.h"
 
 namespace tumblo {
@@ -205,6 +207,13 @@ TEST_F(Offers, CashBuysBallsUpToTheDaysLimit) {
   Play(buy + "expect ToastObj Today's purchases are over！\ntap Extraballs/close\nskip 86400\nwait 1\n" + buy);
   Play(buy + "expect ToastObj Please use your free chances！");
   EXPECT_EQ(std::pair(Held("ball"), Held("cash")), std::pair(150, 50));
+}
+
+TEST_F(Offers, ADamagedCountOfTheDaysPurchasesCountsAsNone) {
+  EnterBoard(*this);
+  Prefs::SetString("extraballsday", ServerNowTime::Instance().GetToday());
+  Prefs::SetInt("extraballsbuy", INT32_MIN);
+  Play("tap addBallBtn\nwait 0.4\nexpect Extraballs/cashbuychange 5");
 }
 
 TEST_F(Offers, EverySoOftenTheBallPacksComeFirst) {

@@ -46,7 +46,8 @@ class Wallet : public OnlineTest {
 TEST_F(Wallet, BallsAreToppedUpForTheTimeAway) {
   // Counts and times that cannot work become 30 balls and 600 seconds.
   TumbloBConfigCtrl::Instance().SetBaseServerConfig({.incrBallCountdownLeftSeconds = -5});
-  const std::array<int, 3> cases[] = {{25, 1000, 26}, {25, 3000, 30}, {25, -5, 25}, {40, 9000, 40}};
+  // A damaged store may hold a debt.
+  const std::array<int, 3> cases[] = {{25, 1000, 26}, {25, 3000, 30}, {25, -5, 25}, {40, 9000, 40}, {-7, 1000, 1}};
   for (const auto& [stored, away, expected] : cases) {
     Prefs::SetInt("userball", stored);
     Prefs::SetInt("userouttime", ServerNowTime::Instance().GetSeconds() - away);
@@ -54,6 +55,9 @@ TEST_F(Wallet, BallsAreToppedUpForTheTimeAway) {
     EXPECT_EQ(wallet.GetAssets("ball"), expected) << stored << " " << away;
   }
   EXPECT_EQ(Prefs::GetInt("incrballleftsecond"), 600);
+  Prefs::SetInt("usertools", -3);
+  wallet.InitAssets({});
+  EXPECT_EQ(wallet.GetAssets("popTools"), 0);
 }
 
 TEST_F(Wallet, ListenersFollowAmountsAndNewKindsOfFruit) {
