@@ -81,7 +81,7 @@ std::int64_t ServerNowTime::GetNowTimeSpanTotalMilliseconds() const {
 }
 
 std::int64_t ServerNowTime::GetTimeStamp() const {
-  return serverTime ? serverTime->timestamp + GetNowTimeSpanTotalMilliseconds() : GetLocalTimeStamp();
+  return serverTime ? SaturatedSum64(serverTime->timestamp, GetNowTimeSpanTotalMilliseconds()) : GetLocalTimeStamp();
 }
 
 std::int64_t ServerNowTime::GetLocalTimeStamp() { return WallClock::UtcMillis(); }
@@ -133,7 +133,8 @@ std::string_view ServerNowTime::GetLowerMonthEnglish(int month) { return MonthLo
 std::string_view ServerNowTime::GetUperMonthEnglish(int month) { return MonthEnglish[MonthIndex(month)]; }
 
 std::string ServerNowTime::GetLeftTime(int& hours, int& minutes, float& seconds) const {
-  const std::int64_t left = serverTime ? serverTime->todayLeftTime - GetNowTimeSpanTotalMilliseconds() : 0;
+  const std::int64_t left =
+      serverTime ? SaturatedSum64(serverTime->todayLeftTime, -GetNowTimeSpanTotalMilliseconds()) : 0;
   return GetLeftTime(left, hours, minutes, seconds);
 }
 

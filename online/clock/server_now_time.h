@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/core/saturate.h"
 #include "framework/core/singleton.h"
 #include "online/http/request.h"
 #include "protocol/clock.h"
@@ -28,7 +29,7 @@ class ServerNowTime : public Singleton<ServerNowTime> {
   std::int64_t GetTimeStamp() const;
   static std::int64_t GetLocalTimeStamp();
   // Whole seconds since 1970, as the settings store keeps them.
-  int GetSeconds() const { return static_cast<int>(GetTimeStamp() / 1000); }
+  int GetSeconds() const { return Saturate(GetTimeStamp() / 1000); }
 
   // "yyyy-MM-dd". Once the day has run out it is the next one, and the server is asked.
   std::string GetToday();

@@ -1,6 +1,8 @@
 // The server clock with its broadcasts, and the two event reporters.
 #include <gmock/gmock.h>
 
+#include <cstdint>
+
 #include "online/clock/server_now_time.h"
 #include "online/events/log_event_manager.h"
 #include "online/events/tumblo_event_report.h"
@@ -52,6 +54,21 @@ TEST_F(ServerClock, RollsTheDayOverByItselfAndAsksOnce) {
   Play("wait 0.1");
   EXPECT_EQ(traffic.Count(kTime), asked + 1);
   EXPECT_EQ(clock.GetToday(), "2026-03-11");
+}
+
+// The server's numbers are taken as they come, and the clock's own sums must not overflow on them.
+TEST_F(ServerClock, HoldsAtTheEndsOfTheRangeOnExtremeServerTimes) {
+  EnterGame();
+  ServerNowTime& clock = ServerNowTime::Instance();
+  LoginHelper::SetServerTime(INT64_MAX - 1000, "2023-12-31", INT64_MIN + 1000);
+  app.SkipWallClock(2);
+  EXPECT_EQ(clock.GetTimeStamp(), INT64_MAX);
+  EXPECT_EQ(clock.GetSeconds(), INT32_MAX);
+  int hours = 0;
+  int minutes = 0;
+  float seconds = 0;
+  clock.GetLeftTime(hours, minutes, seconds);
+  EXPECT_EQ(hours, INT32_MIN);
 }
 
 class Events : public OnlineTest {
