@@ -1,11 +1,13 @@
 #include "balldrop/hud/ball_regeneration.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "balldrop/config/tumblo_config.h"
 #include "balldrop/themes/value_save_on_theme_change.h"
 #include "balldrop/wallet/tumblo_assets_ctrl.h"
 #include "engine/io/prefs.h"
+#include "framework/core/saturate.h"
 #include "framework/text/lanuage.h"
 #include "online/clock/server_now_time.h"
 
@@ -71,12 +73,14 @@ void BallRegeneration::ApplicationFocus(bool focus) {
 
 void BallRegeneration::CreditTimeAway() {
   const std::optional<int> added = std::exchange(added_without_focus_, std::nullopt);
-  const int away = ServerNowTime::Instance().GetSeconds() - Prefs::GetInt(TumbloConfig::USER_OUT_TIME);
+  // The stored times may be damaged, and a difference of two ints need not fit in one.
+  const std::int64_t away =
+      std::int64_t{ServerNowTime::Instance().GetSeconds()} - Prefs::GetInt(TumbloConfig::USER_OUT_TIME);
   if (!added || !TIME_ADD_BALL_Enable || away < 1) return;
 
   // A window goes on counting without the focus, and the balls that came meanwhile must not come twice.
-  const int overdue = away - Prefs::GetInt(TumbloConfig::INCRING_BALLS_TIME_SECOND_LEFT_NAME);
-  const int earned = overdue < 0 ? 0 : overdue / Interval() + 1;
+  const std::int64_t overdue = away - Prefs::GetInt(TumbloConfig::INCRING_BALLS_TIME_SECOND_LEFT_NAME);
+  const int earned = overdue < 0 ? 0 : Saturate(overdue / Interval() + 1);
   const int owed = earned - *added;
   if (owed < 0) return;
   // Topped up as at the login, with no rating asked for.
@@ -84,7 +88,7 @@ void BallRegeneration::CreditTimeAway() {
     return TumbloAssetsCtrl::Instance().SetAssets(TumbloConfig::COMMON_REWARD_Ball, Capacity());
   if (owed > 0) AddBalls(owed);
   if (!TIME_ADD_BALL_Enable) return;
-  ShowSeconds(overdue < 0 ? -overdue : Interval() - overdue % Interval());
+  ShowSeconds(overdue < 0 ? Saturate(-overdue) : Interval() - static_cast<int>(overdue % Interval()));
   ADD_ONE_BALL_TIME_Left = static_cast<float>(ADD_ONE_BALL_TIME_LeftShow);
 }
 

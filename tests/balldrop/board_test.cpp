@@ -1,12 +1,15 @@
 // The board in play: falling balls, pegs, buckets, free balls, and what survives a restart or a theme switch.
 #include "tests/support/board_test.h"
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <set>
 
 #include "balldrop/board/ball.h"
+#include "balldrop/config/tumblo_config.h"
 #include "engine/core/random.h"
+#include "engine/io/prefs.h"
 #include "engine/io/web.h"
 
 namespace tumblo {
@@ -187,6 +190,17 @@ TEST_F(BoardTest, BallsComeBackWithTimeWhetherOrNotTheWindowRuns) {
   Play("focus off\nwait 0.1\nskip 3000\nfocus on\nwait 0.1");
   EXPECT_EQ(Held("ball"), 50);
   EXPECT_EQ(Scene::Child<Text>("timeDownText")->GetText(), "");
+}
+
+// What was stored at the loss of focus may be damaged, and the time away is still counted from it.
+TEST_F(BoardTest, BallsComeBackWhateverTimesWereStored) {
+  EnterBoard(*this);
+  Give("ball", -10);
+  Play("focus off\nwait 0.1");
+  Prefs::SetInt(TumbloConfig::USER_OUT_TIME, INT32_MIN);
+  Prefs::SetInt(TumbloConfig::INCRING_BALLS_TIME_SECOND_LEFT_NAME, INT32_MIN);
+  Play("focus on\nwait 0.1");
+  EXPECT_EQ(Held("ball"), 50);
 }
 
 TEST(Restart, KeepsAllThatWasWonUpToTheLastMoment) {
