@@ -14,6 +14,9 @@ constexpr std::string_view kMediaPath = "/media/";
 constexpr std::size_t kMostTextBytes = 254;
 constexpr std::size_t kMostPictureBytes = 512 << 10;
 constexpr int kLongestSide = 1024;
+// Anyone with the app's upload token may upload for any player, so what a player has not taken is kept only this
+// long: the newest few, besides the picture in use.
+constexpr int kUploadsKept = 4;
 
 // The signature, and the head of the chunk that every PNG begins with. The width and the height follow.
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
@@ -90,6 +93,10 @@ Response Upload(Call& call, const Request& request) {
                                  .mediaUrl = AddressOf(call, file),
                                  .width = PngSide(png, 0)};
   call.db.Run("REPLACE INTO uploads VALUES (?, ?, ?)", *uid, file, png);
+  call.db.Run(
+      "DELETE FROM uploads WHERE uid = ? AND rowid NOT IN (SELECT rowid FROM uploads WHERE uid = ? ORDER BY rowid DESC "
+      "LIMIT ?) AND ? || file IS NOT (SELECT avatar FROM players WHERE uid = ?)",
+      *uid, *uid, kUploadsKept, AddressOf(call, ""), *uid);
   return Response::Raw(Api::Success(WriteJson(stored)));
 }
 

@@ -98,14 +98,15 @@ VSChangeMatcherData NextOpponent(Call& call, const Common&) {
   return {.opponentInfo = hall.opponentInfo, .selfInfo = hall.selfInfo};
 }
 
-// The ladder says what the opponent's score is, whatever the report does.
+// The ladder says what the opponent's score is, whatever the report does. The player stands on it too, but is never
+// an opponent: beating one's own best would count as a win.
 VSBaseData ReportMatch(Call& call, const VSReportBody& body) {
   Standing standing = Load(call);
   const std::vector<AgainstUserInfo> ladder = Ladder(call, standing);
   const auto opponent = std::ranges::find(ladder, body.opponentUid, &AgainstUserInfo::uid);
   const int most = kMostWordPoints + 2 * call.content.start.conf->againstLimitSeconds;
-  RequireWellFormed(body.selfUid == call.player.uid && opponent != ladder.end() && body.selfScore >= 0 &&
-                    body.selfScore <= most);
+  RequireWellFormed(body.selfUid == call.player.uid && opponent != ladder.end() && opponent->uid != call.player.uid &&
+                    body.selfScore >= 0 && body.selfScore <= most);
   if (body.selfScore > opponent->score) {
     standing.wins = std::min(standing.wins + 1, kWinsPerBox);
     ++standing.turns;

@@ -91,6 +91,8 @@ TEST_F(ModesTest, TheLadderFollowsTheBestScoreAndSixWinsFillTheBox) {
   EXPECT_EQ(drawn.milesReword->currentNum, 0);
   EXPECT_NE(ReportMatch(1'000'000, leader.uid).code, 0);
   EXPECT_NE(ReportMatch(10, 987).code, 0);
+  EXPECT_NE(ReportMatch(leader.score + 1, caller.uid).code, 0) << "the player is nobody's opponent";
+  EXPECT_EQ(Hall().milesReword->currentNum, 0);
 
   for (int win = 0; win < 6; ++win) {
     EXPECT_FALSE(Claim(*Hall().milesReword));

@@ -98,5 +98,24 @@ TEST_F(ProgressServerTest, AnUploadIsCheckedKeptAndServedBack) {
   EXPECT_EQ(client->Get(address.substr(address.find("/media/")))->body, png);
 }
 
+// The upload token comes with every app, so nothing stops uploads for any player; they must not fill the disk.
+TEST_F(ProgressServerTest, UploadsThatAreNotTakenDoNotPileUp) {
+  const std::string token = server->Settings().upload_token;
+  const std::string png = ReadFile(AssetsFolder() / "Pictures/server/avatar.png").value();
+  const auto upload = [&](int nth) { return Upload(token, std::string(png).insert(100, std::to_string(nth))); };
+  const auto served = [&](const std::string& address) {
+    return client->Get(address.substr(address.find("/media/")))->status == 200;
+  };
+
+  const std::string in_use = upload(0).data->imageUrl;
+  ASSERT_EQ(Post("/account/modify", EditProfileBody{.avatar = in_use}).code, 0);
+  std::vector<std::string> others;
+  for (int nth = 1; nth <= 20; ++nth) others.push_back(upload(nth).data->imageUrl);
+  EXPECT_TRUE(served(in_use));
+  EXPECT_FALSE(served(others.front()));
+  EXPECT_TRUE(served(others.back()));
+  EXPECT_EQ(Post("/account/modify", EditProfileBody{.avatar = others.back()}).code, 0);
+}
+
 }  // namespace
 }  // namespace tumblo::server
