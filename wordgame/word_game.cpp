@@ -3,7 +3,6 @@
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "framework/android/android_toast.h"
-#include "framework/config/shared_config.h"
 #include "framework/text/split.h"
 #include "online/events/log_event_manager.h"
 #include "platform/browser.h"
@@ -50,8 +49,6 @@ TEMPLATE_COMPONENT(WordGameEntry);
 void WordGame::OnLaunch() {
   OnlineGame::OnLaunch();
   LogEventManager::Instance().InitEvent();
-  // This game has a sound switch of its own, which is on at every start.
-  SharedConfig::SOUND_ENABLE = true;
   WordZone::WordsDictionary = ReadBonusWords();
   LoadRedeemOffers();
 }
