@@ -78,12 +78,13 @@ void WordGame::ApplyStartData(const BaseData& data) {
 void WordGame::Enter() {
   PlayerInfoManager::Instance().InitInfo(*start_data_.userBaseInfo);
   PlayerInfoManager::Instance().InitLevel(WordZone::PassLevel);
+  // The home screen offers the check-in as it shows.
+  CheckIn::TakeState(start_data_.checkInData);
   ReturnHome();
   FindScreen<Home>()->InitLoginData();
   FindScreen<Home>()->RegistRefreshPlayerInfo();
   LogEventManager::Instance().UIShowEvent(LogEventType::ShowHome, WordZone::PassLevel + 1);
   TasksManager::Instance().GetServerNowTasks();
-  if (start_data_.checkInData) CheckIn::ShowIfDue(*start_data_.checkInData);
 }
 
 void WordGame::ShowUpdatePrompt(std::string_view message, std::string_view link, bool can_close) {

@@ -63,6 +63,24 @@ TEST_F(ProgressTest, ARefusedCheckInLetsTheGiftBeOpenedAgainAndThePopUpStillClos
   EXPECT_FALSE(IsShown("CheckIn"));
   EXPECT_EQ(traffic.Count("/account/doCheckIn"), 1);
   EXPECT_EQ(traffic.Count("/reward/add"), 0);
+  // Collecting ends it for the day, whatever the server said.
+  Play("tap levelOn\nwait 0.5\ntap homeOn\nwait 0.5");
+  EXPECT_FALSE(IsShown("CheckIn"));
+}
+
+TEST_F(ProgressTest, TheHomeScreenOffersTheCheckInOnEachNewDay) {
+  const auto collect = [this] { Play("until CheckIn/Red\ntap Red\nuntil Collect\nwait 0.3\ntap Collect\nwait 2"); };
+  collect();
+  Play("tap levelOn\nwait 0.5\ntap homeOn\nwait 0.5");
+  EXPECT_FALSE(IsShown("CheckIn"));
+
+  Play("skip 86400\ntap Home/vs\nwait 0.5\ntap VSHall/play\nwait 1");
+  EXPECT_FALSE(IsShown("CheckIn")) << "not behind a match's countdown";
+  Play("until MainGame/tile\ntap backhome\nwait 1.5\ntap VSHall/Close");
+  Play("until CheckIn/Red\ntap Red\nuntil Collect\nexpect checkreward +80");
+  Play("tap Collect\nwait 2\nexpect Home/golds 630");
+  EXPECT_EQ(Held(GameCurrencyType::Gold), 630);
+  EXPECT_EQ(traffic.Count("/reward/add"), 2);
 }
 
 TEST_F(ProgressTest, ATaskIsCompletedByPlayAnnouncedAndClaimedOnce) {
