@@ -234,6 +234,31 @@ TEST_F(ProgressTest, ACashOutGoesToItsProcessingPage) {
   EXPECT_TRUE(IsShown("noenoughmask"));
 }
 
+// The server keeps the request, so the form shows it under way also after a restart, with cash enough for another.
+TEST(CashOutRestart, ACashOutUnderWayIsNotOfferedAgain) {
+  const TemporaryFolder folder;
+  const auto open_form = [&](AppRun& run) {
+    run.app.Server().EditContent([](GameContent& content) {
+      content.starting_wallet = {500, 25'000};
+      content.word_progress.check_in_rewards.clear();
+    });
+    run.Play("until Home/GoGame\ntap profileOn\nwait 0.5\ntap docash\nwait 0.5");
+  };
+  InOwnProcess([&] {
+    AppRun run(folder.Path(), {.game = GameKind::Words});
+    open_form(run);
+    run.Play("tap EmailField\ntype ada@mail.com\ntap Submit\nuntil CurrencyTip/okbtn\ntap okbtn\ntap CashingBack");
+    run.Play("tap docash\nwait 0.5");
+    EXPECT_TRUE(AppRun::IsShown("Cashing"));
+    run.Play("quit");
+  });
+  AppRun run(folder.Path(), {.game = GameKind::Words});
+  open_form(run);
+  EXPECT_TRUE(AppRun::IsShown("Cashing"));
+  EXPECT_FALSE(AppRun::IsShown("SubmitPage") || AppRun::IsShown("NoEnoughPage"));
+  EXPECT_EQ(run.TextOf("Profile/diamond"), "150.00");
+}
+
 TEST_F(ProgressTest, AGiftCardCostsItsTokens) {
   StartWith(600'000, 0);
   LeaveHome();
