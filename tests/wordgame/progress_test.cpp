@@ -257,6 +257,7 @@ TEST(CashOutRestart, ACashOutUnderWayIsNotOfferedAgain) {
   EXPECT_TRUE(AppRun::IsShown("Cashing"));
   EXPECT_FALSE(AppRun::IsShown("SubmitPage") || AppRun::IsShown("NoEnoughPage"));
   EXPECT_EQ(run.TextOf("Profile/diamond"), "150.00");
+  run.Picture("words_cash_out_after_restart");
 }
 
 TEST_F(ProgressTest, AGiftCardCostsItsTokens) {

@@ -192,6 +192,7 @@ TEST_F(VersusTest, AWinThatTheServerTurnsDownIsNotShownAsOne) {
   StartMatch();
   SpellAll();
   Play("until CurrencyTip/okbtn\nwait 0.5\nexpect CommonTip Not counted");
+  Picture("words_versus_win_refused");
   EXPECT_FALSE(IsShown("VSWinShare"));
   Play("tap okbtn\ntap VSHall/Close\nuntil Home/GoGame 0");
 }
