@@ -3,7 +3,6 @@
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "framework/android/android_toast.h"
-#include "framework/config/shared_config.h"
 #include "framework/text/split.h"
 #include "online/events/log_event_manager.h"
 #include "platform/browser.h"
@@ -50,8 +49,6 @@ TEMPLATE_COMPONENT(WordGameEntry);
 void WordGame::OnLaunch() {
   OnlineGame::OnLaunch();
   LogEventManager::Instance().InitEvent();
-  // This game has a sound switch of its own, which is on at every start.
-  SharedConfig::SOUND_ENABLE = true;
   WordZone::WordsDictionary = ReadBonusWords();
   LoadRedeemOffers();
 }
@@ -75,18 +72,20 @@ void WordGame::ApplyStartData(const BaseData& data) {
   WordZone::AdFreeTokenWorth = data.adTokenWorth;
   WordZone::ShowAppScore = data.showFiveStars && Prefs::GetInt(WinShow::kRatingShownKey) == 0;
   WordZone::LoadLevelConfig(WordZone::GetLevelLoadStartAndEnd(WordZone::PassLevel));
+  FetchCashOffer();
   LogEventManager::Instance().AddLoginEvent();
 }
 
 void WordGame::Enter() {
   PlayerInfoManager::Instance().InitInfo(*start_data_.userBaseInfo);
   PlayerInfoManager::Instance().InitLevel(WordZone::PassLevel);
+  // The home screen offers the check-in as it shows.
+  CheckIn::TakeState(start_data_.checkInData);
   ReturnHome();
   FindScreen<Home>()->InitLoginData();
   FindScreen<Home>()->RegistRefreshPlayerInfo();
   LogEventManager::Instance().UIShowEvent(LogEventType::ShowHome, WordZone::PassLevel + 1);
   TasksManager::Instance().GetServerNowTasks();
-  if (start_data_.checkInData) CheckIn::ShowIfDue(*start_data_.checkInData);
 }
 
 void WordGame::ShowUpdatePrompt(std::string_view message, std::string_view link, bool can_close) {

@@ -29,6 +29,7 @@ void AddFeatures(Api& api) {
   AddCheckIn(api);
   AddChallenge(api);
   AddVersus(api);
+  AddCashOut(api);
 }
 
 }  // namespace tumblo::server

@@ -32,5 +32,6 @@ void AddProfile(Api& api);
 void AddCheckIn(Api& api);
 void AddChallenge(Api& api);
 void AddVersus(Api& api);
+void AddCashOut(Api& api);
 
 }  // namespace tumblo::server

@@ -287,6 +287,13 @@ TEST_F(PlayScreen, TheVideoButtonExplainsItselfOnceAndPays) {
   Play("wait 2.5\nexpect MainGame/golds 600");
   EXPECT_EQ(Held(Gold), 600);
   EXPECT_EQ(Counts().AdsCount, 1);
+
+  // Only the server's answer pays: the count alone leaves the amount held as it was.
+  traffic.Answer("/reward/watchVideoReward", {server::Response::Status(503)});
+  Play("tap Right/video\nuntil SampleVideo");
+  WatchVideo(app);
+  Play("wait 2.5");
+  EXPECT_EQ(Held(Gold), 600);
 }
 
 // The level's figures have gone out by the time a video that was started at its end is over.

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/prefs.h"
+#include "framework/config/shared_config.h"
 #include "tests/support/word_test.h"
 
 namespace tumblo {
@@ -100,6 +101,12 @@ TEST_F(WordPlayer, TheStartClaimsNothingOfTheBallDropGame) {
   EnterAfter(0);
   Play("wait 15");
   EXPECT_EQ(traffic.Count("/reward/report") + traffic.Count("/commodity/dealOrder"), 0);
+}
+
+TEST_F(WordPlayer, TheStoredSoundSwitchHoldsFromTheStart) {
+  Prefs::SetInt(SharedConfig::PRE_SOUND_ENABLE_NAME, 0);
+  EnterAfter(0);
+  EXPECT_FALSE(SharedConfig::SOUND_ENABLE);
 }
 
 TEST_F(WordPlayer, ABindingMakesItsAccountTheOneOfLaterRequests) {

@@ -63,6 +63,24 @@ TEST_F(ProgressTest, ARefusedCheckInLetsTheGiftBeOpenedAgainAndThePopUpStillClos
   EXPECT_FALSE(IsShown("CheckIn"));
   EXPECT_EQ(traffic.Count("/account/doCheckIn"), 1);
   EXPECT_EQ(traffic.Count("/reward/add"), 0);
+  // Collecting ends it for the day, whatever the server said.
+  Play("tap levelOn\nwait 0.5\ntap homeOn\nwait 0.5");
+  EXPECT_FALSE(IsShown("CheckIn"));
+}
+
+TEST_F(ProgressTest, TheHomeScreenOffersTheCheckInOnEachNewDay) {
+  const auto collect = [this] { Play("until CheckIn/Red\ntap Red\nuntil Collect\nwait 0.3\ntap Collect\nwait 2"); };
+  collect();
+  Play("tap levelOn\nwait 0.5\ntap homeOn\nwait 0.5");
+  EXPECT_FALSE(IsShown("CheckIn"));
+
+  Play("skip 86400\ntap Home/vs\nwait 0.5\ntap VSHall/play\nwait 1");
+  EXPECT_FALSE(IsShown("CheckIn")) << "not behind a match's countdown";
+  Play("until MainGame/tile\ntap backhome\nwait 1.5\ntap VSHall/Close");
+  Play("until CheckIn/Red\ntap Red\nuntil Collect\nexpect checkreward +80");
+  Play("tap Collect\nwait 2\nexpect Home/golds 630");
+  EXPECT_EQ(Held(GameCurrencyType::Gold), 630);
+  EXPECT_EQ(traffic.Count("/reward/add"), 2);
 }
 
 TEST_F(ProgressTest, ATaskIsCompletedByPlayAnnouncedAndClaimedOnce) {
@@ -214,6 +232,32 @@ TEST_F(ProgressTest, ACashOutGoesToItsProcessingPage) {
   Picture("words_cash_out_processing");
   Play("tap CashingBack\nexpect mediamond 23.45\nexpect Home/diamonds 23.45");
   EXPECT_TRUE(IsShown("noenoughmask"));
+}
+
+// The server keeps the request, so the form shows it under way also after a restart, with cash enough for another.
+TEST(CashOutRestart, ACashOutUnderWayIsNotOfferedAgain) {
+  const TemporaryFolder folder;
+  const auto open_form = [&](AppRun& run) {
+    run.app.Server().EditContent([](GameContent& content) {
+      content.starting_wallet = {500, 25'000};
+      content.word_progress.check_in_rewards.clear();
+    });
+    run.Play("until Home/GoGame\ntap profileOn\nwait 0.5\ntap docash\nwait 0.5");
+  };
+  InOwnProcess([&] {
+    AppRun run(folder.Path(), {.game = GameKind::Words});
+    open_form(run);
+    run.Play("tap EmailField\ntype ada@mail.com\ntap Submit\nuntil CurrencyTip/okbtn\ntap okbtn\ntap CashingBack");
+    run.Play("tap docash\nwait 0.5");
+    EXPECT_TRUE(AppRun::IsShown("Cashing"));
+    run.Play("quit");
+  });
+  AppRun run(folder.Path(), {.game = GameKind::Words});
+  open_form(run);
+  EXPECT_TRUE(AppRun::IsShown("Cashing"));
+  EXPECT_FALSE(AppRun::IsShown("SubmitPage") || AppRun::IsShown("NoEnoughPage"));
+  EXPECT_EQ(run.TextOf("Profile/diamond"), "150.00");
+  run.Picture("words_cash_out_after_restart");
 }
 
 TEST_F(ProgressTest, AGiftCardCostsItsTokens) {

@@ -159,7 +159,8 @@ TEST_F(VersusTest, TheClockTakesAnyLimitTheServerSends) {
   Play("wait 1");
   EXPECT_THAT(TextOf("vstimedown"), testing::StartsWith("35791394:0"));
   SpellAll();
-  Play("until closeshare");
+  // No server believes such a score.
+  Play("until CurrencyTip/okbtn");
   EXPECT_EQ(LastBody<VSReportBody>("/against/report").selfScore, std::numeric_limits<int>::max());
 }
 
@@ -183,6 +184,17 @@ TEST_F(VersusTest, AWinWhoseReportIsLostStillShowsItsResult) {
   Play("until closeshare\ntap closeshare\nwait 0.5");
   EXPECT_EQ(TextOf("meobj/scoreshow"), std::to_string(LastBody<VSReportBody>("/against/report").selfScore));
   Play("tap okwin\ntap VSHall/Close\nuntil Home/GoGame 0");
+}
+
+TEST_F(VersusTest, AWinThatTheServerTurnsDownIsNotShownAsOne) {
+  EnterHall();
+  traffic.Answer("/against/report", {server::Response::Enciphered(R"({"code":1,"message":"Not counted"})")});
+  StartMatch();
+  SpellAll();
+  Play("until CurrencyTip/okbtn\nwait 0.5\nexpect CommonTip Not counted");
+  Picture("words_versus_win_refused");
+  EXPECT_FALSE(IsShown("VSWinShare"));
+  Play("tap okbtn\ntap VSHall/Close\nuntil Home/GoGame 0");
 }
 
 TEST_F(VersusTest, SixWinsOpenTheBoxAndTheNextOneHoldsCash) {
@@ -233,8 +245,10 @@ TEST_F(VersusTest, TheLadderWaitsForItsDataAndLocksThoseBelow) {
   EXPECT_FALSE(IsShown("VSRanks/Loading"));
   const Ref<Node> content = FindVisible("RankView/Content");
   for (int index = 0; index < 4; ++index) {
-    EXPECT_EQ(content->ChildAt(index)->Child("mebg")->IsActive(), index == 1);
-    EXPECT_EQ(content->ChildAt(index)->Child("btnmask")->IsActive(), index > 1);
+    const Ref<Node> row = content->ChildAt(index);
+    EXPECT_EQ(row->Child("mebg")->IsActive(), index == 1);
+    EXPECT_EQ(row->Child("btnmask")->IsActive(), index > 1);
+    EXPECT_EQ(row->Child("onevsbtn")->IsActive(), index != 1) << "nobody challenges themselves";
   }
   const float top_ten = content->Size().y;
   Play("tap Conditions/all\nwait 0.2\nuntil AllTip 0");

@@ -15,6 +15,7 @@
 #include "wordgame/home/home.h"
 #include "wordgame/player/player_info_manager.h"
 #include "wordgame/rewards/fly_gold.h"
+#include "wordgame/versus/vs_pre_start.h"
 
 namespace tumblo {
 namespace {
@@ -38,10 +39,14 @@ const OneDayData* NextCheckInReward(const CheckInData& data) {
   return day >= 0 && day < std::ssize(data.checkInRewardRules) ? &data.checkInRewardRules[day] : nullptr;
 }
 
-void CheckIn::ShowIfDue(const CheckInData& data) {
-  Looper::Log("lastCheckInDay:{} today:{}", data.lastCheckInDay, data.today);
-  const OneDayData* reward = NextCheckInReward(data);
-  if (!reward || data.lastCheckInDay == data.today) return;
+void CheckIn::ShowIfDue() {
+  if (!state_ || FindScreen<CheckIn>()) return;
+  // The countdown of a match shows the home screen behind it, where no pop-up belongs.
+  if (IsScreenShowing<VSPreStart>()) return;
+  const std::string today = ServerNowTime::Instance().GetToday();
+  Looper::Log("lastCheckInDay:{} today:{}", state_->lastCheckInDay, today);
+  const OneDayData* reward = NextCheckInReward(*state_);
+  if (!reward || state_->lastCheckInDay == today || collected_on_ == today) return;
   const Ref<CheckIn> screen = ShowScreen<CheckIn>();
   screen->rewardNumber = reward->number;
   if (CurrencyOf(reward->unit) == GameCurrencyType::Cash) screen->currency_ = GameCurrencyType::Cash;
@@ -82,6 +87,7 @@ void CheckIn::ShowReward() {
 }
 
 void CheckIn::DoCollectAnimation() {
+  collected_on_ = ServerNowTime::Instance().GetToday();
   DoCheckIn();
   Child<Button>("Collect")->SetEnabled(false);
   // Read now: the server may have paid before the count begins, and the reward would be counted on top of itself.
@@ -96,6 +102,7 @@ Routine CheckIn::Collect(int held_before) {
   const Ref<Home> home = FindScreen<Home>();
   const int held_after = SaturatedSum(held_before, rewardNumber);
   cash ? home->DoDiamondAni(held_before, held_after) : home->DoGoldAni(held_before, held_after);
+  home->RegistRefreshPlayerInfo();
 
   co_await Seconds(1);
   HideScreen<CheckIn>();
@@ -110,6 +117,7 @@ void CheckIn::DoCheckIn() {
   Request<DoCheckInBackData>("/account/doCheckIn", CheckInBody{.missCheckIn = false})
       .Send([](const Outcome<DoCheckInBackData>& outcome) {
         if (outcome.Ok() && outcome.data.reward) {
+          if (outcome.data.checkInData) state_ = outcome.data.checkInData;
           PlayerInfoManager::Instance().RewardReport(*outcome.data.reward, true);
           LogEventManager::Instance().UserCheckInEvent();
         } else if (const Ref<CheckIn> screen = FindScreen<CheckIn>()) {

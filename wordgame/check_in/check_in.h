@@ -13,10 +13,17 @@ const OneDayData* NextCheckInReward(const CheckInData& data);
 
 class CheckIn : public UIService::UI {
  public:
-  // Over the home screen, unless the player has checked in today.
-  static void ShowIfDue(const CheckInData& data);
+  // The player's check-in state, as the start of the game brings it.
+  static void TakeState(const Nullable<CheckInData>& data) { state_ = data; }
+  // Over the home screen, once on each server day that has no check-in yet.
+  static void ShowIfDue();
 
  private:
+  // What the server last said of the player's check-ins.
+  static inline Nullable<CheckInData> state_;
+  // The server day on which the pop-up was last collected, whatever the server then answered.
+  static inline std::string collected_on_;
+
   void OnCreate() override;
   void DoSharkAnimation(Ref<Node> gift, Ref<Node> hat);
   void ShowReward();

@@ -7,6 +7,7 @@
 #include "online/promotion/diversion_app_ctrl.h"
 #include "platform/browser.h"
 #include "wordgame/challenge/daily_challenge.h"
+#include "wordgame/check_in/check_in.h"
 #include "wordgame/common/routes.h"
 #include "wordgame/grades/up_grade.h"
 #include "wordgame/player/player_info_manager.h"
@@ -45,6 +46,7 @@ void Home::OnShow(bool shown) {
   if (!shown) return;
   SetMonthAndDay();
   CheckPromo();
+  CheckIn::ShowIfDue();
 }
 
 void Home::InitLoginData() {

@@ -42,6 +42,8 @@ void WatchAdGolds::ClickSeeAds() {
 void WatchAdGolds::AdsShowSuccess() {
   std::exchange(AdsEnd, {})();
   AdsReportGetReward(AddAnimationText);
+  // This pop-up pays at once; the server's reply then says what is held.
+  PlayerInfoManager::Instance().SetGameCurrency(GameCurrencyType::Gold, WordZone::AdFreeTokenWorth, true);
 }
 
 void WatchAdGolds::AdsReportGetReward(Ref<Text> uiText) {
@@ -51,11 +53,9 @@ void WatchAdGolds::AdsReportGetReward(Ref<Text> uiText) {
   tip->SetSingleReward(false, worth, kTokens, false);
   tip->DoSingleFlyAnimation(FlyType::Gold);
 
-  PlayerInfoManager& player = PlayerInfoManager::Instance();
-  const int held = player.GetGameCurrency(kTokens);
+  const int held = PlayerInfoManager::Instance().GetGameCurrency(kTokens);
   // A plain count: the server's reply, not the count's end, settles what is held.
   if (uiText) DoTextAddNumber(uiText, held, SaturatedSum(held, worth), kTokens, 1);
-  player.SetGameCurrency(kTokens, worth, true);
 
   Request<AdsVideoRewardData>("/reward/watchVideoReward").Send([](const Outcome<AdsVideoRewardData>& outcome) {
     if (outcome.Ok() && outcome.data.reward) PlayerInfoManager::Instance().RewardReport(*outcome.data.reward);

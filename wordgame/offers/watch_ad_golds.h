@@ -10,7 +10,8 @@ class WatchAdGolds : public UIService::UI {
  public:
   // Opens it. `uiText` counts the tokens up; `ads_start` runs before the video, and `ads_end` when it was watched.
   static void ShowExchange(Ref<Text> uiText, Action ads_start = {}, Action ads_end = {});
-  // Pays for a video that has been watched: shows the tokens, adds them, and claims them from the server.
+  // Pays for a video that has been watched: shows the tokens and claims them from the server, whose answer alone
+  // changes what is held.
   static void AdsReportGetReward(Ref<Text> uiText);
 
  private:

@@ -64,6 +64,9 @@ void CashOut::ClickSubmit() {
 }
 
 void CashOut::OnRedeemed() {
+  // The server takes no other cash-out until this one is done, and says so at the next start.
+  offer_.activeRedeemCash = offer_.name;
+  if (WordZone::paypalData) WordZone::paypalData->activeRedeemCash = offer_.name;
   Child("SubmitPage")->SetActive(false);
   Child("Cashing")->SetActive(true);
   LogEventManager::Instance().AddDoCashOutEvent(offer_.name);

@@ -8,8 +8,10 @@
 
 namespace tumblo {
 
-// Fills WordZone's two offers from the file that the server judges requests by.
+// Fills WordZone's gift cards from the file that the server judges requests by.
 void LoadRedeemOffers();
+// Asks the server for the cash-out offer, which says whether a cash-out is still being processed.
+void FetchCashOffer();
 
 // The request of a payout. Its messages come in the currency tip, and an accepted one brings the player's new amounts.
 class Redemption {

@@ -6,6 +6,7 @@
 #include "wordgame/offers/reward_video.h"
 #include "wordgame/packs/theme.h"
 #include "wordgame/play/main_game.h"
+#include "wordgame/rewards/currency_tip.h"
 #include "wordgame/versus/vs_hall.h"
 #include "wordgame/versus/vs_hall_msg_ctrl.h"
 #include "wordgame/versus/vs_lose_or_draw.h"
@@ -75,6 +76,9 @@ void VersusMode::VSReportScores(bool win) {
     if (outcome.Ok()) VSHallMsgCtrl::Instance().RefreshBaseData(outcome.data, true);
     if (!win) return;
     ExitToVSHall();
+    // A win that the server turned down was never counted, so it is not shown as one. One that never reached it is
+    // shown from what the match itself knows.
+    if (outcome.Refused()) return CurrencyTip::GetInstance()->SetTip(outcome.message);
     ShowScreen<VSWinShare>()->SetData(outcome.Ok() ? *outcome.data.selfInfo : VS_ME_Info, VS_VS_Info);
   };
   Request<VSBaseData>("/against/report", body).Needs(VSHallMsgCtrl::IsComplete).Send({this, answered});

@@ -2,7 +2,6 @@
 
 #include "engine/motion/animation.h"
 #include "framework/core/saturate.h"
-#include "framework/sound/sound_manager.h"
 #include "framework/timing/game_util.h"
 #include "wordgame/common/notch.h"
 #include "wordgame/player/player_info_manager.h"
@@ -30,7 +29,6 @@ void VSBigWin::ShowReward() {
   Child("OutAnimation")->SetActive(false);
   Child("GetReward")->SetActive(true);
   Child<Animation>("GetReward/Hat")->Restart();
-  SoundManager::inst().PlaySound("com", "Win");
 }
 
 void VSBigWin::AddReward() {

@@ -2,7 +2,6 @@
 
 #include "engine/motion/animation.h"
 #include "framework/core/looper.h"
-#include "framework/sound/sound_manager.h"
 #include "online/events/log_event_manager.h"
 #include "wordgame/home/home.h"
 #include "wordgame/play/main_game.h"
@@ -44,7 +43,6 @@ Routine VSPreStart::CountDown() {
   for (int left = 3; left > 0; --left) {
     Child<Text>("timedown")->SetNumber(left);
     Child<Animation>("timedown")->Restart();
-    SoundManager::inst().PlaySound("com", "clickmjpnew");
     co_await Seconds(1);
   }
   GoVS();

@@ -37,8 +37,10 @@ void VSRankItem::SetData(const AgainstUserInfo& entry, int index) {
 void VSRankItem::ShowChoice() {
   const bool chosen = thisIndex == selectIndex;
   if (chosen) selectItem = this;
-  Object().Child("onevsbtn")->SetActive(!chosen);
-  Object().Child("surevsbtn")->SetActive(chosen);
+  // Nobody plays against themselves: the server would count no such match.
+  const bool is_player = playerMsg.uid == PlayerInfoManager::Instance().GetPlayer().uid;
+  Object().Child("onevsbtn")->SetActive(!is_player && !chosen);
+  Object().Child("surevsbtn")->SetActive(!is_player && chosen);
 }
 
 void VSRankItem::CliclOneVS() {

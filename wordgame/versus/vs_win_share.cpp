@@ -5,7 +5,6 @@
 #include "engine/graphics/display.h"
 #include "engine/graphics/text.h"
 #include "framework/pictures/async_image_download.h"
-#include "framework/sound/sound_manager.h"
 #include "framework/timing/game_util.h"
 #include "online/events/log_event_manager.h"
 #include "platform/android_bridge.h"
@@ -63,7 +62,6 @@ void VSWinShare::SetData(const AgainstUserInfo& meInfo, const AgainstUserInfo& v
   FillPanel(meInfo, vsInfo);
   FillCard(meInfo);
   ShowCard(true);
-  SoundManager::inst().PlaySound("com", "Win");
 }
 
 void VSWinShare::FillPanel(const AgainstUserInfo& me, const AgainstUserInfo& vs) {
