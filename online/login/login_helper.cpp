@@ -117,8 +117,9 @@ void LoginHelper::OnBaseData(const Outcome<BaseData>& outcome) {
 void LoginHelper::Apply(const BaseData& data) {
   OnlineGame& game = OnlineGame::Current();
   SetServerTime(data.timestamp, data.today, data.todayLeftTime);
-  CopySharedSwitches(data);
   game.ApplyStartData(data);
+  CopySharedSwitches(data);
+  game.ApplyPlayerData(data);
   if (!data.skuRewards.empty()) game.HandlePurchaseData(data.skuData, data.skuRewards);
   if (!PassesVersionGate(*data.conf)) return;
 
