@@ -30,11 +30,16 @@ void CopySwitches(const BaseData& data) {
   TumbloConfig::RATE_CASHS_LIMIT = conf.cashStarThreshold;
   TumbloConfig::RATE_TIME_SPACE = conf.starShowMinIntervalMillis;
   TumbloConfig::MINI_STORE_SHOW_BALL_BUY_SPACE = conf.popUpsSkusInterval;
+}
+
+// Those that come after the themes, beside the shared ones.
+void CopyLaterSwitches(const BaseData& data) {
+  const AppConfig& conf = *data.conf;
   TumbloConfig::CASH_CAN_BUY_BALL = conf.canBuyBall;
   TumbloConfig::CASH_CAN_BUY_TOOLS = conf.canBuyProps;
+  TumbloConfig::FRUITS_CASH_WORTH = data.fruitCashWorth;
   TumbloConfig::CAN_FREE_ADS_GET_BALLS = conf.canWatchAdsForBall;
   TumbloConfig::CAN_FREE_ADS_USE_TOOLS = conf.canWatchAdsForProps;
-  TumbloConfig::FRUITS_CASH_WORTH = data.fruitCashWorth;
   const int report_seconds = conf.rewardReportIntervalMillis / 1000;
   TumbloConfig::REWARD_REPORT_TIME_SPACE = report_seconds < 1 ? kDefaultReportSeconds : report_seconds;
 }
@@ -56,9 +61,13 @@ void BallDropGame::ApplyStartData(const BaseData& data) {
   CopySwitches(data);
   TumbloThemeCtrl::Instance().THEME_WORTH = data.themeWorthList;
   TumbloThemeCtrl::Instance().SetThemePassedData(data.themes);
+}
+
+void BallDropGame::ApplyPlayerData(const BaseData& data) {
+  CopyLaterSwitches(data);
   TumbloBConfigCtrl::Instance().SetBaseServerConfig(*data.tumbloBaseData);
-  TumbloAssetsCtrl::Instance().InitAssets(*data.userBaseInfo);
   TumbloRRCtrl::Instance().Init();
+  TumbloAssetsCtrl::Instance().InitAssets(*data.userBaseInfo);
 }
 
 void BallDropGame::HandlePurchaseData(const Nullable<ProduceConfigurations>& catalogue,

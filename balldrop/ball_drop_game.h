@@ -13,6 +13,7 @@ class BallDropGame : public OnlineGame {
   void BeginLoading() override;
   void SetLoadingTarget(float target) override;
   void ApplyStartData(const BaseData& data) override;
+  void ApplyPlayerData(const BaseData& data) override;
   void HandlePurchaseData(const Nullable<ProduceConfigurations>& catalogue,
                           const std::vector<PurchasedProductData>& purchases) override;
   void ShowUpdatePrompt(std::string_view message, std::string_view link, bool can_close) override;

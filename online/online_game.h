@@ -35,6 +35,8 @@ class OnlineGame : public Game {
   virtual void SetLoadingTarget(float target) = 0;
   // The server clock is set by now. `conf` and `userBaseInfo` are there.
   virtual void ApplyStartData(const BaseData& data) = 0;
+  // Next, once the shared switches have been copied: the rest of the game's part, such as the wallet.
+  virtual void ApplyPlayerData(const BaseData& /*data*/) {}
   // Purchases whose rewards have not arrived yet. What a game leaves alone stays on the server.
   virtual void HandlePurchaseData(const Nullable<ProduceConfigurations>& /*catalogue*/,
                                   const std::vector<PurchasedProductData>& /*purchases*/) {}

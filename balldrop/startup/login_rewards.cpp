@@ -11,6 +11,7 @@
 #include "online/analytics/social_sdk.h"
 #include "online/clock/server_now_time.h"
 #include "online/login/login_helper.h"
+#include "online/purchases/granted_orders.h"
 #include "online/purchases/shop_ctrl.h"
 
 namespace tumblo {
@@ -42,6 +43,7 @@ bool IsVipProduct(const Nullable<ProduceConfigurations>& catalogue, const std::s
 void LoginRewards::HandlePurchaseData(const Nullable<ProduceConfigurations>& produceConfigurations,
                                       const std::vector<PurchasedProductData>& purchasedDatas) {
   ProduceReward total;
+  std::vector<const PurchasedProductData*> confirmed;
   for (const PurchasedProductData& purchase : purchasedDatas) {
     if (purchase.rewardData.Str().find(BALL_SKIN_NAME) != std::string::npos) {
       OwnBallSkin(purchase.rewardData);
@@ -50,18 +52,34 @@ void LoginRewards::HandlePurchaseData(const Nullable<ProduceConfigurations>& pro
     // What cannot be granted is not confirmed either, so it stays on the server.
     const auto reward = ReadReward<ProduceReward>(purchase.rewardData);
     if (!reward) continue;
-    LoginHelper::PurchaseRewardReport(purchase.skuId, purchase.purchaseToken, purchase.orderId);
+    confirmed.push_back(&purchase);
+    const std::string& order_id = purchase.orderId.Str();
+    if (GrantedOrders::InThisRun(order_id)) continue;
+    if (GrantedOrders::OnDevice(order_id)) {
+      // Given before the app last closed, and its confirmation lost. The balls and props are on this device already;
+      // the tokens and cash are the server's, which counts them once it hears the order confirmed.
+      total.token = SaturatedSum(total.token, reward->token);
+      total.cash = SaturatedSum(total.cash, reward->cash);
+      GrantedOrders::Count(order_id);
+      continue;
+    }
     if (purchase.skuType == LoginHelper::PRODUCT_TYPE_SUB && !ShopCtrl::ClaimToday(purchase.skuId)) continue;
 
     total.ball = SaturatedSum(total.ball, reward->ball);
     total.token = SaturatedSum(total.token, reward->token);
     total.cash = SaturatedSum(total.cash, reward->cash);
     total.freePropsTimes = SaturatedSum(total.freePropsTimes, reward->freePropsTimes);
+    GrantedOrders::Remember(order_id);
     if (TumbloConfig::USER_IS_VIP && IsVipProduct(produceConfigurations, purchase.skuId)) vipLoginRewardData = reward;
   }
   Looper::Log("purchaseAddBalls -->{} purchaseAddTokens -->{} purchaseAddCashs -->{} purchaseAddTools -->{}",
               total.ball, total.token, total.cash, total.freePropsTimes);
   AddUserAssets(total);
+  // What was given, and the note of it, reach the disk before the server can hear an order confirmed.
+  Prefs::Save();
+  for (const PurchasedProductData* purchase : confirmed) {
+    LoginHelper::PurchaseRewardReport(purchase->skuId, purchase->purchaseToken, purchase->orderId);
+  }
 }
 
 void LoginRewards::SetDailyReward(std::string_view dailyReward) {

@@ -14,7 +14,8 @@ class LoginRewards {
   // Today's VIP reward, from its grant until the welcome dialog takes it to show.
   static inline std::optional<ProduceReward> vipLoginRewardData;
 
-  // Confirms and grants each purchase; a subscription pays once a day. A ball skin is only noted as owned.
+  // Confirms and grants each purchase; a subscription pays once a day, and no order is given twice on this device.
+  // A ball skin is only noted as owned.
   static void HandlePurchaseData(const Nullable<ProduceConfigurations>& produceConfigurations,
                                  const std::vector<PurchasedProductData>& purchasedDatas);
   // Once in a server day, but not on the very first start.

@@ -10,6 +10,7 @@
 #include "online/clock/server_now_time.h"
 #include "online/notifications/notification_manager.h"
 #include "online/online_game.h"
+#include "online/purchases/granted_orders.h"
 #include "online/purchases/iap_manager.h"
 #include "online/purchases/shop_ctrl.h"
 
@@ -117,8 +118,11 @@ void LoginHelper::OnBaseData(const Outcome<BaseData>& outcome) {
 void LoginHelper::Apply(const BaseData& data) {
   OnlineGame& game = OnlineGame::Current();
   SetServerTime(data.timestamp, data.today, data.todayLeftTime);
-  CopySharedSwitches(data);
   game.ApplyStartData(data);
+  CopySharedSwitches(data);
+  game.ApplyPlayerData(data);
+  // Nothing of this run has been given yet, so what the server no longer lists has been confirmed for good.
+  GrantedOrders::KeepOnly(data.skuRewards);
   if (!data.skuRewards.empty()) game.HandlePurchaseData(data.skuData, data.skuRewards);
   if (!PassesVersionGate(*data.conf)) return;
 

@@ -70,11 +70,18 @@ void IAPManager::DoRestoreBuy() {
 
 void IAPManager::ProcessPurchase(const Purchase& purchase) {
   m_PurchaseInProgress = false;
-  // Neither step may keep the purchase from being completed.
+  // Neither step may keep the purchase from being completed. A purchase that nobody has taken is completed at once.
   Guard("purchase event", [&] { TumbloEventReport::Instance().AddPaySuccess(purchase.product_id, purchase.receipt); });
-  Guard("purchase report", [&] { IAP_PurchaseSuccessed(purchase.product_id, purchase.receipt); });
-  Store().Complete(purchase);
+  bool taken = false;
+  Guard("purchase report", [&] {
+    if (!IAP_PurchaseSuccessed) return;
+    IAP_PurchaseSuccessed(purchase.product_id, purchase.receipt);
+    taken = true;
+  });
+  if (!taken) CompletePurchase(purchase);
 }
+
+void IAPManager::CompletePurchase(const Purchase& purchase) { Store().Complete(purchase); }
 
 void IAPManager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
   m_PurchaseInProgress = false;

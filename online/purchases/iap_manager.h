@@ -17,7 +17,8 @@ class IAPManager : public Singleton<IAPManager> {
   // Starting has ended, successfully or not, and the price texts are filled.
   Action Init_Complete;
   Action IAP_InitSuccessed;
-  // The product and its receipt.
+  // The product and its receipt. The receiver completes the purchase with CompletePurchase once it has been taken
+  // care of; until then the store keeps it, and hands it over again at the next start.
   Callback<const std::string&, const std::string&> IAP_PurchaseSuccessed;
   // The product and the reason.
   Callback<const std::string&, const std::string&> IAP_PurchaseFailed;
@@ -29,6 +30,8 @@ class IAPManager : public Singleton<IAPManager> {
   void DoBuyProduct(const std::string& productId);
   // What the player still owns arrives as new purchases do.
   void DoRestoreBuy();
+  // Tells the store that the app has taken the purchase.
+  static void CompletePurchase(const Purchase& purchase);
 
  private:
   void OnInitialized();

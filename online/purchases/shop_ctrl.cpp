@@ -8,6 +8,7 @@
 #include "online/clock/server_now_time.h"
 #include "online/login/login_helper.h"
 #include "online/online_game.h"
+#include "online/purchases/granted_orders.h"
 #include "online/purchases/iap_manager.h"
 
 namespace tumblo {
@@ -90,8 +91,12 @@ const ProductData* ShopCtrl::GetProductDataGetProductData(std::string_view skuId
 
 void ShopCtrl::BuyProductSuccess(const std::string& skuId, const std::string& receipt) {
   const PurchaseData data = ReadReceipt(receipt);
+  const Purchase bought{skuId, receipt};
+  // The store hands over again what it was not told was taken. An order that this device has given has been
+  // confirmed, or is confirmed whenever the server lists it, so the store only has to forget it.
+  if (GrantedOrders::OnDevice(data.orderId.Str())) return IAPManager::CompletePurchase(bought);
   AndroidPayReport(ReportKind::IAP_CALL_REPORT,
-                   {.skuId = skuId, .purchaseToken = data.purchaseToken, .orderId = data.orderId});
+                   {.skuId = skuId, .purchaseToken = data.purchaseToken, .orderId = data.orderId}, bought);
 }
 
 void ShopCtrl::AndroidBuyProductSuccess(const std::string& skuId, const std::string& orderId,
@@ -99,10 +104,15 @@ void ShopCtrl::AndroidBuyProductSuccess(const std::string& skuId, const std::str
   AndroidPayReport(ReportKind::SELF_CALL_REPORT, {.skuId = skuId, .purchaseToken = purchaseToken, .orderId = orderId});
 }
 
-void ShopCtrl::AndroidPayReport(ReportKind type, const AndroidPaySuccessReportBody& order) {
-  const auto go_on = [this, type, order](const Outcome<PlayerInfo>& outcome) {
-    if (outcome.Refused()) return ShowRefusal(outcome);
-    ReportSuccessCall(outcome.data.callBaseDataApi, outcome.data.vipStatus, type, order);
+void ShopCtrl::AndroidPayReport(ReportKind type, const AndroidPaySuccessReportBody& order,
+                                const std::optional<Purchase>& bought) {
+  const auto go_on = [this, type, order, bought](const Outcome<PlayerInfo>& outcome) {
+    if (outcome.Refused()) {
+      // The server will not take it, however often it is handed over.
+      if (bought) IAPManager::CompletePurchase(*bought);
+      return ShowRefusal(outcome);
+    }
+    ReportSuccessCall(outcome.data.callBaseDataApi, outcome.data.vipStatus, type, order, bought);
   };
   Request<PlayerInfo>("/commodity/ggreport", order).SendUntilAnswered({this, go_on});
 }
@@ -113,7 +123,8 @@ void ShopCtrl::IosBuyProductSuccess(const std::string& store, const std::string&
     if (outcome.Refused()) return ShowRefusal(outcome);
     const IosPayReportBackData& data = outcome.data;
     ReportSuccessCall(data.callBaseDataApi, data.vipStatus, ReportKind::SELF_CALL_REPORT,
-                      {.skuId = data.skuId, .purchaseToken = data.purchaseToken, .orderId = data.orderId});
+                      {.skuId = data.skuId, .purchaseToken = data.purchaseToken, .orderId = data.orderId},
+                      std::nullopt);
   };
   const IosPaySuccessReportBody body{.store = store, .transactionId = transactionId, .payload = payload};
   Request<IosPayReportBackData>("/commodity/iosreport", body).SendUntilAnswered({this, go_on});
@@ -125,13 +136,28 @@ IosPaySuccessReportBody ShopCtrl::SetIosReportData(std::string_view receipt) {
 }
 
 void ShopCtrl::ReportSuccessCall(bool callBaseDataApi, const std::string& state, ReportKind type,
-                                 const AndroidPaySuccessReportBody& order) {
-  if (callBaseDataApi) return CallBaseData(state, true);
-  if (order.skuId.IsEmpty()) return;
-  if (type == ReportKind::IAP_CALL_REPORT) {
-    LoginHelper::PurchaseRewardReport(order.skuId, order.purchaseToken, order.orderId);
+                                 const AndroidPaySuccessReportBody& order, const std::optional<Purchase>& bought) {
+  const auto complete = [&bought] {
+    if (bought) IAPManager::CompletePurchase(*bought);
+  };
+  if (callBaseDataApi) {
+    complete();  // the server has the order, and delivers it with the start-of-game data
+    return CallBaseData(state, true);
   }
-  ClientDoPaySuccessReport(order.skuId, order.orderId);
+  if (order.skuId.IsEmpty()) return complete();
+  if (type == ReportKind::SELF_CALL_REPORT) return ClientDoPaySuccessReport(order.skuId, order.orderId);
+
+  // The order is given and noted in one step, and both are on disk before the store forgets the purchase and before
+  // the server hears it confirmed. Wherever the app is killed, the order is then given once, and confirmed again for
+  // as long as the server lists it.
+  const std::string& order_id = order.orderId.Str();
+  if (!GrantedOrders::InThisRun(order_id) && !GrantedOrders::OnDevice(order_id)) {
+    ClientDoPaySuccessReport(order.skuId, order.orderId);
+    GrantedOrders::Remember(order_id);
+  }
+  Prefs::Save();
+  complete();
+  LoginHelper::PurchaseRewardReport(order.skuId, order.purchaseToken, order.orderId);
 }
 
 // --- Granting it

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "framework/core/singleton.h"
 #include "online/http/request.h"
+#include "platform/purchase_service.h"
 #include "protocol/base_data.h"
 #include "protocol/commerce.h"
 
@@ -43,9 +45,11 @@ class ShopCtrl : public Singleton<ShopCtrl> {
   enum class ReportKind { IAP_CALL_REPORT, SELF_CALL_REPORT };
 
   void BuyProductSuccess(const std::string& skuId, const std::string& receipt);
-  void AndroidPayReport(ReportKind type, const AndroidPaySuccessReportBody& order);
+  // `bought` is the store's purchase, which is completed once the server has answered; virtual ones have none.
+  void AndroidPayReport(ReportKind type, const AndroidPaySuccessReportBody& order,
+                        const std::optional<Purchase>& bought = std::nullopt);
   void ReportSuccessCall(bool callBaseDataApi, const std::string& state, ReportKind type,
-                         const AndroidPaySuccessReportBody& order);
+                         const AndroidPaySuccessReportBody& order, const std::optional<Purchase>& bought);
   void ClientDoPaySuccessReport(const std::string& skuId, const std::string& orderId);
   void OnBuyMoneyProductSuccess(const ProductData& product);
   void OnBaseData(const std::string& callState, const Outcome<BaseData>& outcome);

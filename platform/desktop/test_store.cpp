@@ -13,6 +13,29 @@ namespace {
 // Under this key the store remembers the order by which a subscription was last bought.
 std::string SubscriptionKey(const std::string& product_id) { return "testStore." + product_id; }
 
+// Under this key the store keeps the purchases that the app has not completed yet, as a list of [product, receipt].
+constexpr char kUncompleted[] = "testStore.uncompleted";
+
+std::vector<Purchase> Uncompleted() {
+  std::vector<Purchase> purchases;
+  const std::optional<Json> stored = Json::Parse(Prefs::GetString(kUncompleted, "[]"));
+  const Json::Array* list = stored ? stored->As<Json::Array>() : nullptr;
+  for (const Json& entry : list ? *list : Json::Array()) {
+    const Json::Array* pair = entry.As<Json::Array>();
+    if (!pair || pair->size() != 2 || !(*pair)[0].As<std::string>() || !(*pair)[1].As<std::string>()) continue;
+    purchases.push_back({*(*pair)[0].As<std::string>(), *(*pair)[1].As<std::string>()});
+  }
+  return purchases;
+}
+
+// A store keeps its own books, which a kill of the app does not touch: they are written at once.
+void KeepUncompleted(const std::vector<Purchase>& purchases) {
+  Json::Array list;
+  for (const Purchase& purchase : purchases) list.emplace_back(Json::Array{purchase.product_id, purchase.receipt});
+  Prefs::SetString(kUncompleted, Json(list).Dump());
+  Prefs::Save();
+}
+
 // The server takes an order id once only, so none may repeat with the game's seed.
 std::string NewOrderId() {
   std::random_device entropy;
@@ -29,6 +52,8 @@ void TestStore::Start(const StoreConfig& config, StoreEvents events) {
     if (!ok) return events_.start_failed("PurchasingUnavailable");
     for (const StoreProduct& product : products) products_.emplace(product.id, product);
     events_.started();
+    // As a phone's store does, it hands over again what the app was paid for and did not take.
+    for (const Purchase& purchase : Uncompleted()) Deliver(purchase);
   });
 }
 
@@ -62,7 +87,19 @@ void TestStore::Confirm(const StoreProduct& product) {
 
   const std::string order_id = NewOrderId();
   if (product.kind == StoreProduct::Kind::Subscription) Prefs::SetString(SubscriptionKey(product.id), order_id);
-  Respond(behaviour, [this, purchase = MakePurchase(product.id, order_id)] { Deliver(purchase); });
+  const Purchase purchase = MakePurchase(product.id, order_id);
+  std::vector<Purchase> uncompleted = Uncompleted();
+  uncompleted.push_back(purchase);
+  KeepUncompleted(uncompleted);
+  Respond(behaviour, [this, purchase] { Deliver(purchase); });
+}
+
+void TestStore::Complete(const Purchase& purchase) {
+  Record("Complete", purchase.product_id);
+  std::vector<Purchase> uncompleted = Uncompleted();
+  if (std::erase_if(uncompleted, [&](const Purchase& kept) { return kept.receipt == purchase.receipt; }) > 0) {
+    KeepUncompleted(uncompleted);
+  }
 }
 
 void TestStore::Refuse(const std::string& product_id, std::string reason) {

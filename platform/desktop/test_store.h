@@ -17,7 +17,8 @@ class TestStore final : public PurchaseService, public StandIn, public Tracked {
   bool IsAvailable(const std::string& product_id) const override { return products_.contains(product_id); }
   std::optional<std::string> LocalisedPrice(const std::string& product_id) const override;
   void Buy(const std::string& product_id) override;
-  void Complete(const Purchase& purchase) override { Record("Complete", purchase.product_id); }
+  // Until then the purchase is kept, and handed over again whenever the store starts.
+  void Complete(const Purchase& purchase) override;
   void Restore(Answer<bool> done) override;
 
   // What a store could also send, whatever its receipt looks like.

@@ -100,6 +100,14 @@ void OrderTodaysVipReward(Call& call, bool is_vip) {
 
 // --- Reports
 
+// A subscription's report is answered with its state until the app next fetches its start data, which it does for
+// what the subscription brings. Until then a report of the same order is the app's repeat of one whose reply it
+// did not get; after that, it is the store restoring the purchase.
+OptionalText RepeatedState(Call& call, std::string_view order_id) {
+  const auto first = call.db.Value<std::string>("SELECT state FROM unread_answers WHERE id = ?", order_id);
+  return OptionalText(first.value_or("resume"));
+}
+
 // Returns the subscription's state, or nothing for any other product. The app repeats a report whose reply it did
 // not get, so a known order is answered again; but not a delivered pack, which it would grant a second time.
 OptionalText TakeOrder(Call& call, const Receipt& receipt) {
@@ -112,13 +120,15 @@ OptionalText TakeOrder(Call& call, const Receipt& receipt) {
     if (!IsOwnOrder(call, receipt) || kind == kVipDay || (kind == kPack && !waiting)) {
       throw Refusal("This order has already been used.");
     }
-    return kind == kSubscription ? OptionalText("resume") : OptionalText();
+    return kind == kSubscription ? RepeatedState(call, receipt.order_id) : OptionalText();
   }
 
   const ProduceConfigurations& catalogue = call.content.catalogue;
   if (const ProductData* subscription = Find(catalogue.buySubscriptionSkus, receipt.sku_id)) {
     PlaceOrder(call, receipt, kSubscription, *subscription);
-    return Subscribe(call, *subscription);
+    const char* state = Subscribe(call, *subscription);
+    call.db.Run("INSERT INTO unread_answers VALUES (?, ?, ?)", receipt.order_id, call.player.uid, state);
+    return state;
   }
   if (const ProductData* skin = Find(catalogue.virtualSkus, receipt.sku_id)) {
     if (!call.db.Any("SELECT 1 FROM orders WHERE uid = ? AND sku_id = ?", call.player.uid, receipt.sku_id)) {
@@ -172,6 +182,7 @@ void ListPurchases(Call& call, BaseData& data) {
   data.vipEndDate = vip ? vip->until.Day() : "";
   data.vipSkuId = vip ? vip->sku_id : "";
   OrderTodaysVipReward(call, data.vip);
+  call.db.Run("DELETE FROM unread_answers WHERE uid = ?", call.player.uid);
 
   // Skins are listed for good: that is how the app knows which the player owns.
   call.db.Run("UPDATE orders SET listed = waiting WHERE uid = ? AND listed <> waiting", call.player.uid);
@@ -203,7 +214,9 @@ void AddPurchases(Api& api) {
       token INTEGER, cash INTEGER,
       waiting INTEGER,            -- not yet delivered
       listed INTEGER DEFAULT 0);  -- went out in the last start data, whose total has not been reported back
-    CREATE TABLE IF NOT EXISTS vips (uid INTEGER PRIMARY KEY, sku_id TEXT, until INTEGER))");
+    CREATE TABLE IF NOT EXISTS vips (uid INTEGER PRIMARY KEY, sku_id TEXT, until INTEGER);
+    -- the state that a subscription's report was answered with, until the player's next start data
+    CREATE TABLE IF NOT EXISTS unread_answers (id TEXT PRIMARY KEY, uid INTEGER, state TEXT))");
   api.Post("/commodity/gglist", Catalogue);
   api.Post("/commodity/ggreport", ReportPurchase);
   api.Post("/commodity/iosreport", ReportIosPurchase);

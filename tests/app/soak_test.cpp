@@ -7,7 +7,10 @@
 #include "balldrop/wallet/tumblo_assets_ctrl.h"
 #include "engine/io/web.h"
 #include "online/http/request.h"
+#include "online/purchases/iap_manager.h"
+#include "online/purchases/shop_ctrl.h"
 #include "server/core/game_content.h"
+#include "tests/support/board_test.h"
 #include "tests/support/monkey.h"
 #include "tests/support/online_test.h"
 #include "tests/support/word_moves.h"
@@ -163,17 +166,24 @@ Wallet HeldWallet(GameKind game) {
   return wallet;
 }
 
-// Started again on sound replies, the game holds what the server has stored.
-void ExpectTheServersWallet(const std::filesystem::path& folder, GameKind game) {
-  AppRun run(folder, {.game = game});
-  ASSERT_TRUE(ReachesTheGame(run, 60));
-  run.Play("wait 5");
+// The player as the server has stored them, asked for by a request that changes nothing of the wallet.
+std::optional<PlayerInfo> StoredPlayer(AppRun& run) {
   std::optional<PlayerInfo> stored;
   Request<PlayerInfo>("/push/tokenBind", BindPushTokenBody{.token = "push"})
       .Send({kNoOwner, [&](const Outcome<PlayerInfo>& outcome) {
                if (outcome.Ok()) stored = outcome.data;
              }});
-  ASSERT_TRUE(run.RunUntil([&] { return stored.has_value(); }));
+  EXPECT_TRUE(run.RunUntil([&] { return stored.has_value(); }));
+  return stored;
+}
+
+// Started again on sound replies, the game holds what the server has stored.
+void ExpectTheServersWallet(const std::filesystem::path& folder, GameKind game) {
+  AppRun run(folder, {.game = game});
+  ASSERT_TRUE(ReachesTheGame(run, 60));
+  run.Play("wait 5");
+  const std::optional<PlayerInfo> stored = StoredPlayer(run);
+  ASSERT_TRUE(stored);
   EXPECT_EQ(HeldWallet(game), WalletOf(game, *stored));
 }
 
@@ -194,6 +204,108 @@ INSTANTIATE_TEST_SUITE_P(, SpoiledReplies,
                                           testing::Range(0, static_cast<int>(std::size(kFaults)))),
                          [](const auto& test) {
                            return GameName(std::get<0>(test.param)) + kFaults[std::get<1>(test.param)].name;
+                         });
+
+// --- A purchase whose app is killed on the way
+
+// Where the app dies: as the request reaches the server, or once the server has handled it and before the reply is
+// read. Or the request never gets through, and the app is closed as the player would.
+struct KillPoint {
+  const char* name;
+  const char* path;
+  bool served;
+  bool closed = false;
+};
+
+const KillPoint kKillPoints[] = {
+    {"AfterTheStoresAnswer", "/commodity/ggreport", false},
+    {"AfterTheReport", "/commodity/ggreport", true},
+    {"AfterTheConfirmationIsSent", "/commodity/dealOrder", false},
+    {"AfterItsReply", "/commodity/dealOrder", true},
+    {"ClosedWhileTheConfirmationFails", "/commodity/dealOrder", false, true},
+};
+
+struct Bought {
+  const char* name;
+  const ProductData& (*pick)(const ProduceConfigurations&);
+};
+
+const Bought kBought[] = {
+    {"Pack", [](const ProduceConfigurations& all) -> const ProductData& { return all.buyOnceSkus.at(0); }},
+    {"Vip", [](const ProduceConfigurations& all) -> const ProductData& { return all.buySubscriptionSkus.at(0); }},
+    {"PopUpOffer", [](const ProduceConfigurations& all) -> const ProductData& { return all.popUpsSkus.at(0); }},
+};
+
+// So that only the purchase adds to the wallet across the restart.
+void WithoutDailyReward(server::GameContent& content) { content.ball_drop.daily_reward = {}; }
+
+struct Holding {
+  int ball, token, cash, popTools;
+  bool operator==(const Holding&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Holding& held) {
+  return out << fmt::format("{} balls, {} tokens, {} cash, {} props", held.ball, held.token, held.cash, held.popTools);
+}
+
+Holding Holdings() {
+  TumbloAssetsCtrl& assets = TumbloAssetsCtrl::Instance();
+  return {assets.GetAssets("ball"), assets.GetAssets("token"), assets.GetAssets("cash"), assets.GetAssets("popTools")};
+}
+
+class KilledPurchase : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(KilledPurchase, IsGrantedOnceAndLeavesTheServersWallet) {
+  const Bought& bought = kBought[std::get<0>(GetParam())];
+  const KillPoint& kill = kKillPoints[std::get<1>(GetParam())];
+  const TemporaryFolder folder;
+  InOwnProcess([&] {
+    std::atomic<int> failed = 0;
+    AppRun run(folder.Path());
+    EnterBoard(run, WithoutDailyReward);
+    run.app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
+      if (request.path != kill.path) return serve();
+      if (kill.closed) {
+        ++failed;
+        return server::Response::Drop();
+      }
+      if (kill.served) serve();
+      std::fflush(nullptr);
+      _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    });
+    IAPManager::GetInstance().DoBuyProduct(bought.pick(*ShopCtrl::Instance().GetData()).skuId);
+    ConfirmPurchase(run.app);
+    (void)run.RunUntil([&] { return failed > 0; }, 10);
+    if (!kill.closed) FAIL() << "the app was never killed";
+    EXPECT_GT(failed, 0);
+    run.Play("wait 1\nquit");
+  });
+
+  AppRun run(folder.Path());
+  EnterBoard(run, WithoutDailyReward);
+  // What the store hands over again, and the thanks for a subscription, come a few seconds after the start.
+  run.Play("wait 6");
+  for (const char* dialog : {"Tip", "WelOKUIObj"}) {
+    if (!run.IsShown(dialog)) continue;
+    EXPECT_THAT(AppRun::TextOf(dialog), testing::Not(testing::HasSubstr("already"))) << "a refused report";
+    run.Play(fmt::format("tap {}/ok\nwait 0.4", dialog));
+  }
+  const ProduceReward reward = FromJson<ProduceReward>(bought.pick(*ShopCtrl::Instance().GetData()).rewardData).value();
+  const server::GameContent content = server::LoadGameContent("");
+  EXPECT_EQ(Holdings(), (Holding{TumbloConfig::TumbloServerConfig->baseBallCount + reward.ball,
+                                 content.starting_wallet.token + reward.token,
+                                 content.starting_wallet.cash + reward.cash, reward.freePropsTimes}));
+  const std::optional<PlayerInfo> stored = StoredPlayer(run);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(std::pair(Holdings().token, Holdings().cash), std::pair(stored->token, stored->cash));
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledPurchase,
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(kBought))),
+                                          testing::Range(0, static_cast<int>(std::size(kKillPoints)))),
+                         [](const auto& test) {
+                           return std::string(kBought[std::get<0>(test.param)].name) +
+                                  kKillPoints[std::get<1>(test.param)].name;
                          });
 
 }  // namespace

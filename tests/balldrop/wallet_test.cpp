@@ -132,6 +132,18 @@ TEST_F(Wallet, UndeliveredPurchasesAreConfirmedAndASubscriptionPaysOnceADay) {
   EXPECT_EQ(LoginRewards::vipLoginRewardData.value().ball, 10);
 }
 
+// A refresh can list an order whose confirmation is still on its way, and a start one whose confirmation was lost.
+TEST_F(Wallet, AnOrderListedAgainIsConfirmedAgainButNotGivenAgain) {
+  const PurchasedProductData pack{.rewardData = R"({"ball":5,"token":7})", .skuType = "once", .orderId = "GPA.1"};
+  const int balls = wallet.GetAssets("ball");
+  const int tokens = wallet.GetAssets("token");
+  for (int listed = 0; listed < 2; ++listed) LoginRewards::HandlePurchaseData({}, {pack});
+  Play("wait 0.1");
+  EXPECT_EQ(traffic.Count("/commodity/dealOrder"), 2);
+  EXPECT_EQ(std::pair(wallet.GetAssets("ball"), wallet.GetAssets("token")), std::pair(balls + 5, tokens + 7));
+  EXPECT_THAT(Prefs::GetString("grantedOrders"), testing::HasSubstr("GPA.1"));
+}
+
 TEST_F(Wallet, TheDailyRewardSkipsTheFirstStartAndThenComesOnceADay) {
   EXPECT_TRUE(TumbloConfig::IS_NEW_USER);
   EXPECT_FALSE(Prefs::HasKey("dayreward"));

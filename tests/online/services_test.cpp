@@ -109,6 +109,7 @@ TEST_F(ServicesTest, SubscriptionArrivesByRefreshAndPaysOnceADay) {
   EnterGame();
   const ProductData& vip = Catalogue().buySubscriptionSkus.at(0);
   const int before = Wallet();
+  traffic.LoseReplies(kReport, 1);
   Buy(vip);
   Play("wait 2");
   EXPECT_EQ(Wallet(), before);

@@ -58,7 +58,11 @@ TEST_F(PurchasesTest, AnOrderServesOnePlayerAndOneProduct) {
 }
 
 TEST_F(PurchasesTest, ASubscriptionPaysOnceOnEachOfItsDays) {
+  // A report sent again because its reply was lost is the purchase that it is; once the app has fetched what the
+  // subscription brings, the same order is the store restoring it.
   EXPECT_EQ(Report("tumblo.vip.week").data->vipStatus, "new");
+  EXPECT_EQ(Report("tumblo.vip.week").data->vipStatus, "new");
+  StartData();
   EXPECT_EQ(Report("tumblo.vip.week").data->vipStatus, "resume");
   int days_paid = 0;
   for (int start = 0; start < 30; ++start, hours_since_1970 += 8) {

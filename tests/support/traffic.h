@@ -18,6 +18,11 @@ class Traffic {
       const std::scoped_lock lock(mutex_);
       bodies_[request.path].push_back(request.body);
       std::deque<server::Response>& answers = answers_[request.path];
+      if (int& lost = lost_[request.path]; answers.empty() && lost > 0) {
+        --lost;
+        serve();
+        return server::Response::Drop();
+      }
       if (answers.empty()) return serve();
       const server::Response answer = answers.front();
       answers.pop_front();
@@ -32,6 +37,12 @@ class Traffic {
     answers_[path].insert(answers_[path].end(), answers.begin(), answers.end());
   }
 
+  // The next requests to the path reach the server, but their replies are lost on the way back.
+  void LoseReplies(const std::string& path, int count) {
+    const std::scoped_lock lock(mutex_);
+    lost_[path] += count;
+  }
+
   // In the clear, oldest first.
   std::vector<std::string> Bodies(const std::string& path) {
     const std::scoped_lock lock(mutex_);
@@ -44,6 +55,7 @@ class Traffic {
   std::mutex mutex_;
   std::map<std::string, std::vector<std::string>> bodies_;
   std::map<std::string, std::deque<server::Response>> answers_;
+  std::map<std::string, int> lost_;
 };
 
 }  // namespace tumblo
