@@ -144,6 +144,7 @@ TEST_F(WordHub, TheRatingPromptOpensOnceAfterAFewWins) {
     Play("tap WinShow/backhome\nwait 2");
     if (!IsShown("ApplicationScore")) continue;
     prompts.push_back(wins);
+    Picture("words_rating_over_home");
     Play("wait 0.5\ntap star5\ntap surestar\nwait 0.5\ntap okbtn");
   }
   EXPECT_THAT(prompts, ElementsAre(testing::AnyOf(3, 4, 5)));

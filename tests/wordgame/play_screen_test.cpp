@@ -341,6 +341,7 @@ TEST_F(PlayScreen, MeaningsAreAskedForUntilAnsweredAndTheKeyStaysOutOfTheLog) {
   Web::HoldReplies(true);
   Play("tap choice0\ntap choice1\nexpect meanBg/word CATS");
   EXPECT_TRUE(IsShown("Meaning/Loading"));
+  Picture("words_meaning_waits");
   Web::HoldReplies(false);
   Play("wait 0.5\nexpect meanBg/word ACT");
   EXPECT_FALSE(IsShown("Meaning/Loading"));
