@@ -138,6 +138,18 @@ TEST_F(CarriedTest, TheScaffoldsDeliverWhatTheyFetchAndNothingWhenThatFails) {
   EXPECT_FALSE(DoTest::AppVersionCanGame("1.2", "1.3"));
 }
 
+TEST_F(CarriedTest, ThePictureRoutineLogsWhatItGot) {
+  const Ref<Generator> generator = stage->Add<Generator>();
+  for (const bool works : {false, true}) {
+    failing = !works;
+    StartRoutine(generator, generator->LoadImageWWWCoroutine(host.Url("/icon.png"), {}));
+    driver.Wait(0.2);
+  }
+  EXPECT_EQ(log.Count("开始加载："), 2);
+  EXPECT_EQ(log.Count("HTTP 500"), 1);
+  EXPECT_EQ(log.Count("加载完毕："), 1);
+}
+
 TEST_F(CarriedTest, OnlyASuccessfulLoginSendsTheTestBatchAndItsTokenIsNotLogged) {
   const Ref<Generator> generator = stage->Add<Generator>();
   generator->HttpLoginCallBack(false, "Timeout");

@@ -17,6 +17,7 @@ class Traffic {
     server_.SetHook([this](const server::Request& request, const server::Serve& serve) {
       const std::scoped_lock lock(mutex_);
       bodies_[request.path].push_back(request.body);
+      paths_.push_back(request.path);
       std::deque<server::Response>& answers = answers_[request.path];
       if (int& lost = lost_[request.path]; answers.empty() && lost > 0) {
         --lost;
@@ -49,11 +50,17 @@ class Traffic {
     return bodies_[path];
   }
   int Count(const std::string& path) { return static_cast<int>(Bodies(path).size()); }
+  // Of every request, in the order they came.
+  std::vector<std::string> Paths() {
+    const std::scoped_lock lock(mutex_);
+    return paths_;
+  }
 
  private:
   server::LocalServer& server_;
   std::mutex mutex_;
   std::map<std::string, std::vector<std::string>> bodies_;
+  std::vector<std::string> paths_;
   std::map<std::string, std::deque<server::Response>> answers_;
   std::map<std::string, int> lost_;
 };

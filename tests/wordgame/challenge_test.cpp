@@ -233,6 +233,18 @@ TEST_F(ChallengeTest, TheCalendarFollowsTheServersDayThroughShortAndLongMonths) 
   Picture("words_challenge_six_rows");
 }
 
+// The record of a new day selects that day, and offers it whichever month is in view.
+TEST_F(ChallengeTest, ANewDaysRecordOffersTheDayOverLastMonth) {
+  EnterAfter(0);
+  OpenCalendar();
+  SwipeCalendar(200);
+  EXPECT_FALSE(IsShown("PlayChallenge"));
+  Play(fmt::format("tap DailyChallenge/back\nskip {}\nwait 1", kDay));
+  Play("tap Home/DailyChallenge\nuntil PlayChallenge");
+  EXPECT_TRUE(IsShown("beforeMonth"));
+  Picture("words_challenge_today_over_last_month");
+}
+
 TEST_F(ChallengeTest, TheHelpTurnsOnePageForEachSwipeAndKeepsItsPlace) {
   EnterAfter(0);
   OpenCalendar();

@@ -139,9 +139,12 @@ TEST_F(WordHub, TheRatingPromptOpensOnceAfterAFewWins) {
   WordZone::ShowAppScore = true;
   std::vector<int> prompts;
   for (int wins = 1; wins <= 7; ++wins) {
-    ShowWin(7, 0, 0);
+    // Going home before the coins have landed does not put the question off.
+    ShowWin(7, 10, 0);
+    Play("tap WinShow/backhome\nwait 2");
     if (!IsShown("ApplicationScore")) continue;
     prompts.push_back(wins);
+    Picture("words_rating_over_home");
     Play("wait 0.5\ntap star5\ntap surestar\nwait 0.5\ntap okbtn");
   }
   EXPECT_THAT(prompts, ElementsAre(testing::AnyOf(3, 4, 5)));
@@ -188,6 +191,21 @@ TEST_F(WordHub, ThePromotionButtonRestsAfterATap) {
   EXPECT_TRUE(IsShown("installapp"));
 }
 
+TEST_F(WordHub, AFreeTokenVideoIsClaimedBeforeItIsReported) {
+  EnterAfter(0);
+  Play("tap Home/Gold\nwait 0.5");
+  Watch("watchgoldads");
+  Play("wait 1");
+  const std::vector<std::string> paths = traffic.Paths();
+  const auto claim = std::ranges::find(paths, "/reward/watchVideoReward");
+  ASSERT_NE(claim, paths.end());
+  const auto reports_before = static_cast<std::size_t>(std::count(paths.begin(), claim, "/event/report"));
+  const std::vector<std::string> reports = traffic.Bodies("/event/report");
+  const auto tells_of_video = [](const std::string& body) { return body.find("Lexora_SeeRewardAds") != body.npos; };
+  ASSERT_TRUE(std::ranges::any_of(reports, tells_of_video));
+  EXPECT_FALSE(std::any_of(reports.begin(), reports.begin() + reports_before, tells_of_video));
+}
+
 TEST_F(WordHub, CountingFreeTokensUpLeavesTheAmountThatTheServerSent) {
   EnterAfter(0);
   traffic.Answer("/reward/watchVideoReward", {Response::Status(503)});
@@ -197,6 +215,16 @@ TEST_F(WordHub, CountingFreeTokensUpLeavesTheAmountThatTheServerSent) {
   PlayerInfoManager::Instance().SetGameCurrency(GameCurrencyType::Gold, held - 10);
   Play("wait 2");
   EXPECT_EQ(Held(GameCurrencyType::Gold), held - 10);
+}
+
+TEST_F(WordHub, TwoAmountsShowNoEarlierReward) {
+  EnterAfter(0);
+  const Ref<CurrencyTip> tip = CurrencyTip::GetInstance();
+  tip->SetSingleReward(false, 30, GameCurrencyType::Gold, false);
+  tip->SetBothReward(1250, 250, false);
+  Play("wait 0.5");
+  EXPECT_TRUE(IsShown("BothReward"));
+  EXPECT_FALSE(IsShown("GoldTip") || IsShown("DiamondTip"));
 }
 
 TEST_F(WordHub, TimedPopUpsCloseOnlyTheirOwnShowing) {

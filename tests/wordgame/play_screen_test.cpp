@@ -1,6 +1,8 @@
 // The play screen, played by real drags and taps against the local server.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/io/prefs.h"
 #include "engine/io/web.h"
 #include "engine/ui/input.h"
@@ -152,6 +154,10 @@ TEST_F(PlayScreen, ASwipeSkipsUsedTilesAndSurvivesAShuffle) {
   Play(drag + " 0 -575 380 -200");
   EXPECT_EQ(Counts().wordType_Right_count + Counts().wordType_Extra_count, 1);
   EXPECT_THAT(ChildrenNamed("LinerParent", "Liner"), testing::IsEmpty());
+
+  Play("tap resortselect\ntap tile\nwait 0.7");
+  EXPECT_EQ(Counts().wordType_Right_count + Counts().wordType_Extra_count + Counts().wordType_error_count, 2)
+      << "a moving tile takes a press";
 }
 
 TEST_F(PlayScreen, EveryFourthHintIsFreeAndACancelledOneCostsNothing) {
@@ -266,6 +272,26 @@ TEST_F(PlayScreen, ATigerTakesAWholeWordAndComesBackWhileMoreAreWanted) {
   EXPECT_EQ(mode.tigers, 2);
 }
 
+// A direct hint on a tiger that lies in no word sends it to any empty cell, which may be the one hinted.
+TEST_F(PlayScreen, ATigerOfNoWordMayStayForTheDirectHint) {
+  CountingMode mode(GAMEType::Challenge);
+  MapConfig level = SmallLevel("11110201");
+  level.answers = "CATS0X0Y";
+  level.tips2Cost = {0, "token"};
+  std::set<std::string> outcomes;
+  for (int tries = 0; tries < 12; ++tries) {
+    Start(level, &mode);
+    if (tries == 0) Spell({"CATS"});
+    ASSERT_EQ(BoardLetters(), "CATS@.");
+    const int caught = mode.tigers;
+    Play("tap directtip");
+    TapCell(4);
+    Play("wait 0.5");
+    outcomes.insert(mode.tigers > caught ? "caught" : BoardLetters());
+  }
+  EXPECT_THAT(outcomes, testing::UnorderedElementsAre("caught", "CATSX@"));
+}
+
 // The bomb goes off while a tiger is on its way back, and fills the cell it was heading for: here every cell.
 TEST_F(PlayScreen, AReturningTigerLandsOnlyOnACellThatIsStillEmpty) {
   PlayZone::SERVER_Config.bomblettertips = 5;
@@ -317,12 +343,16 @@ TEST_F(PlayScreen, MeaningsAreAskedForUntilAnsweredAndTheKeyStaysOutOfTheLog) {
   Play("wait 0.5\ntap choice0\nwait 0.5");
   EXPECT_TRUE(IsShown("Meaning/Loading"));
 
-  // A late answer is kept, but does not push the chosen word aside.
+  // The spinner turns on over a known word until the answer comes, which is shown under its own word.
   Play("tap choice1\nuntil Buttom");
   Web::HoldReplies(true);
-  Play("tap choice0\ntap choice1");
+  Play("tap choice0\ntap choice1\nexpect meanBg/word CATS");
+  EXPECT_TRUE(IsShown("Meaning/Loading"));
+  Picture("words_meaning_waits");
   Web::HoldReplies(false);
-  Play("wait 0.5\nexpect meanBg/word CATS\ntap choice0\nexpect meanBg/word ACT\nwait 0.5");
+  Play("wait 0.5\nexpect meanBg/word ACT");
+  EXPECT_FALSE(IsShown("Meaning/Loading"));
+  Play("tap choice1\nexpect meanBg/word CATS\ntap choice0\nexpect meanBg/word ACT\nwait 0.5");
   Picture("words_two_meanings");
   EXPECT_EQ(traffic.Count(act), 3);
   EXPECT_EQ(log.Count(GameConfig::settings.dictionary.key), 0);

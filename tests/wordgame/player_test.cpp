@@ -85,6 +85,25 @@ TEST_F(WordPlayer, ReportsCarryTheirOwnIncomesAndARefusalChangesNothing) {
   EXPECT_EQ(calls, 1);
 }
 
+// A binding may bring another account, whose claims the server takes only under its own uid.
+TEST_F(WordPlayer, EachReportNamesTheAccountOfTheMoment) {
+  EnterAfter(0);
+  PlayerInfoManager& player = PlayerInfoManager::Instance();
+  const MapReward reward = WordZone::MapConfigs.at(1).reward;
+  player.RewardReport(reward, 10, 0, 0, {});
+  Play("wait 0.2");
+  PlayerInfo bound = player.GetPlayer();
+  bound.uid += 1000;
+  player.RefreshPlayer(bound);
+  traffic.Answer(kRewardAdd, {kRefusal});
+  player.RewardReport(reward, 10, 0, 0, {});
+  Play("wait 0.2");
+  const std::vector<std::string> sent = traffic.Bodies(kRewardAdd);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(FromJson<AddActionBody>(sent[0]).value().action.uid, bound.uid - 1000);
+  EXPECT_EQ(FromJson<AddActionBody>(sent[1]).value().action.uid, bound.uid);
+}
+
 TEST_F(WordPlayer, OnlyARecordWithBothGradesOffersTheHigherOne) {
   EnterAfter(0);
   const std::pair<const char*, bool> cases[] = {

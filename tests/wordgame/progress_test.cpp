@@ -1,6 +1,7 @@
 #include "engine/io/web.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "framework/config/game_config.h"
 #include "protocol/profile.h"
 #include "tests/support/word_moves.h"
 #include "tests/support/word_test.h"
@@ -143,6 +144,22 @@ TEST_F(ProgressTest, TheDaysCountdownKeepsWithinBoundsWhateverTheServerSays) {
     EXPECT_TRUE(TextOf("DayDown").starts_with(shown)) << TextOf("DayDown");
     Play("tap DailyTask/back");
   }
+}
+
+// While that list is on its way, the screen does not keep asking.
+TEST_F(ProgressTest, TheEndOfTheDayAsksForTheNextDaysList) {
+  GameConfig::EnableDebug = true;
+  EnterAfter(0);
+  traffic.Answer("/task/gameTasks", {Response::Enciphered(R"({"code":0,"data":{"todayLeftTime":1500}})")});
+  Play("tap taskOn\nwait 0.2");
+  const int asked = traffic.Count("/task/gameTasks");
+  Web::HoldReplies(true);
+  Play("wait 5");
+  Web::HoldReplies(false);
+  Play("wait 0.5");
+  EXPECT_EQ(log.Count("today over"), 1);
+  EXPECT_EQ(traffic.Count("/task/gameTasks"), asked + 1);
+  EXPECT_FALSE(TextOf("DayDown").starts_with("00:00:")) << "the new day's time counts down";
 }
 
 TEST_F(ProgressTest, AGradeIsReachedCelebratedAndListed) {

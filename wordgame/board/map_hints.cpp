@@ -86,21 +86,22 @@ void MapManager::SelectDirectTip(Block& selectBlock) {
   DirectTipOver();
   // A tiger cannot simply be bought: it takes a whole word, or the last cell.
   if (selectBlock.IsTiger() && EmptyBlocks.size() > 1 && !CheckLetterTipToWord(selectBlock, false)) {
-    SetTiger(selectBlock);
     selectBlock.SetTigerState(false);
+    SetTiger(selectBlock);
   }
   Reveal(selectBlock);
 }
 
-// Moves the cell's tiger along its word.
+// Moves the cell's tiger along the first missing word through it. A cell of no such word sends it to any cell that
+// is still to be filled, and that may be this one again.
 void MapManager::SetTiger(const Block& selectBlock) {
-  for (const Answer& answer : AllMapValue) {
-    if (answer.placed || !answer.Holds(selectBlock)) continue;
-    for (const Ref<Block>& block : answer.blocks) {
-      if (block.Get() != &selectBlock && block->IsEmpty()) return block->SetTigerState(true);
-    }
-  }
-  GetNoTigerBlock()->SetTigerState(true);
+  const auto answer = std::ranges::find_if(
+      AllMapValue, [&](const Answer& candidate) { return !candidate.placed && candidate.Holds(selectBlock); });
+  if (answer == AllMapValue.end()) return RandomEmptyBlock()->SetTigerState(true);
+  std::vector<Ref<Block>> unfilled = answer->blocks;
+  std::erase_if(unfilled, [](Ref<Block> block) { return !block->IsEmpty(); });
+  if (unfilled.size() > 1) std::erase_if(unfilled, [&](Ref<Block> block) { return block.Get() == &selectBlock; });
+  if (!unfilled.empty()) unfilled.front()->SetTigerState(true);
 }
 
 void MapManager::DoBombTip() { ShowInFront(bombObj); }

@@ -45,6 +45,8 @@ void DailyChallenge::Open() {
   clock.GetToday(year, month, day);
   screen->InitChallengeUI(year, month, day);
 
+  const Nullable<DailyChallengeData>& before = records.GetData(false);
+  before ? screen->InitBMonthChallengeData(*before) : records.LoadData(false);
   const Nullable<DailyChallengeData>& current = records.GetData(true);
   current && current->today == clock.GetToday() ? screen->InitChallengeData(*current) : records.LoadData(true);
 }
@@ -163,10 +165,10 @@ void DailyChallenge::MonthRowsCheck(bool isThisMonth) {
 void DailyChallenge::CalendarChange(bool isThisMonth, const Nullable<OneDailyChallengeData>& challengeData) {
   selectDataMonth = isThisMonth ? Month::This : Month::Before;
   if (isThisMonth) selectData = challengeData;
-  SlipSetPlayBtn(pager_.Page() == kThisMonthPage);
+  SlipSetPlayBtn(isThisMonth);
 }
 
-// There is a button only while the selected day is in view.
+// A selection shows its own button. Turning the page leaves a button only while the selected day is in view.
 void DailyChallenge::SlipSetPlayBtn(bool isThisMonth) {
   const bool in_view = selectDataMonth == (isThisMonth ? Month::This : Month::Before);
   const bool playable = isThisMonth && selectData && selectData->star < CalendarItem::MAXSTAR;

@@ -12,7 +12,9 @@ namespace tumblo {
 class ExtraWords : public Tracked {
  public:
   void InitPrefab(Ref<Node> panel);
-  void SetData(std::vector<std::string> otherWords);
+  // Shows the words of the caller's list, which has to last as long as the panel: its rows follow the list as it
+  // changes.
+  void SetData(const std::vector<std::string>& otherWords);
   void SetVisible(bool visible) { _this->SetActive(visible); }
 
  private:
@@ -23,7 +25,9 @@ class ExtraWords : public Tracked {
 
   Ref<Node> _this;
   Ref<ListView> mLoopListView;
-  std::vector<std::string> mItemDataList;
+  static inline const std::vector<std::string> kNoWords;
+  const std::vector<std::string>* mItemDataList = &kNoWords;
+  int mListItemTotalCount = 0;
 };
 
 }  // namespace tumblo

@@ -42,7 +42,7 @@ void Meaning::OnCreate() {
   MoreWords = Child("Top/MoreWords");
   word = Child<Text>("meanBg/word");
   means = Child<Text>("meanBg/means");
-  OnClick("Top/Close", [] { HideScreen<Meaning>(); });
+  OnClick("Top/Close", {this, &Meaning::Close});
   for (int i = 0; i < kChoices; ++i) {
     MoreWords->ChildAt(i)->Get<Button>()->clicked.Add({this, [this, i] { ClickMoreWordsOne(i); }});
   }
@@ -69,32 +69,45 @@ void Meaning::ClickMoreWordsOne(int flag) {
 }
 
 void Meaning::SetMean(const std::string& asked) {
-  selected_ = asked;
-  ShowMean();
-  if (GameWordMeaning.contains(asked)) return;
+  if (const auto known = GameWordMeaning.find(asked); known != GameWordMeaning.end()) {
+    return ShowMean(asked, known->second);
+  }
+  ResetMeaning();
+  Rotate(true);
   const auto answered = [this, asked](bool success, const std::string& reply) {
     if (success) OnDefinitions(asked, reply);
   };
   HTTPClient::Instance()->WordnikGet(DefinitionsAddress(asked), {this, answered});
 }
 
+// Whichever answer comes last is shown, also when the player has moved on to another word: it names its own word.
 void Meaning::OnDefinitions(const std::string& asked, const std::string& reply) {
   const auto definitions = FromJson<std::vector<OneWordnikData>>(reply);
   if (!definitions) return;
-  GameWordMeaning[asked] = MeaningText(*definitions);
-  // The player may have moved on to another word.
-  if (asked == selected_) ShowMean();
+  const std::string& meaning = GameWordMeaning[asked] = MeaningText(*definitions);
+  Rotate(false);
+  ShowMean(asked, meaning);
 }
 
-// The selected word's meaning, or the spinner while that is not known.
-void Meaning::ShowMean() {
-  const auto meaning = GameWordMeaning.find(selected_);
-  const bool known = meaning != GameWordMeaning.end();
-  word->SetText(known ? selected_ : "");
-  means->SetText(known ? meaning->second : "");
-  Child("Buttom")->SetActive(known);
-  Child("Loading")->SetActive(!known);
+void Meaning::ShowMean(const std::string& shown, const std::string& meaning) {
+  word->SetText(shown);
+  means->SetText(meaning);
   AdaptHeight();
+  Child("Buttom")->SetActive(true);
+}
+
+void Meaning::ResetMeaning() {
+  word->SetText("");
+  means->SetText("");
+  AdaptHeight();
+  Child("Buttom")->SetActive(false);
+}
+
+void Meaning::Rotate(bool rotate) { Child("Loading")->SetActive(rotate); }
+
+void Meaning::Close() {
+  Rotate(false);
+  HideScreen<Meaning>();
 }
 
 void Meaning::AdaptHeight() {

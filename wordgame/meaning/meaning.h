@@ -25,17 +25,21 @@ class Meaning : public UIService::UI {
 
   void OnCreate() override;
   void ClickMoreWordsOne(int flag);
+  // From what is known, or else from the dictionary, with the spinner turning until an answer comes.
   void SetMean(const std::string& asked);
   void OnDefinitions(const std::string& asked, const std::string& reply);
-  void ShowMean();
+  void ShowMean(const std::string& shown, const std::string& meaning);
+  void ResetMeaning();
   void AdaptHeight();
+  // The spinner goes on across words until an answer comes, or the pop-up is closed.
+  void Rotate(bool rotate);
+  void Close();
 
   Ref<Text> wordtitle;
   Ref<Node> MoreWords;
   Ref<Text> word;
   Ref<Text> means;
   std::vector<std::string> moreWordsString;
-  std::string selected_;
 };
 
 }  // namespace tumblo

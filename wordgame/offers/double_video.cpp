@@ -63,7 +63,7 @@ void DoubleVideo::AskToGiveUp(bool asking) {
 }
 
 void DoubleVideo::ToGameSeeAds() {
-  if (!ShowRewardVideo({this, [this] { ToGameCall(true); }})) ToGameCall(false);
+  if (!ShowRewardVideo({this, [this] { ToGameCall(true); }}, VideoReport::BeforeWatched)) ToGameCall(false);
 }
 
 void DoubleVideo::ToGameCall(bool see) {
@@ -89,7 +89,7 @@ void DoubleVideo::ShowOverGame(int addGold, int addCash, const MapConfig& mapCon
 }
 
 void DoubleVideo::DoubleGoSeeAds() {
-  if (!ShowRewardVideo({this, &DoubleVideo::ShowGiftSelect})) DoubleCloseReally();
+  if (!ShowRewardVideo({this, &DoubleVideo::ShowGiftSelect}, VideoReport::BeforeWatched)) DoubleCloseReally();
 }
 
 void DoubleVideo::ShowGiftSelect() {

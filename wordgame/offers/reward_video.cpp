@@ -8,12 +8,13 @@ namespace tumblo {
 
 bool HasRewardVideo() { return RewradVideoAdsManager::GetInstance().GetAllLoadSuccessCount() > 0; }
 
-bool ShowRewardVideo(Action watched) {
+bool ShowRewardVideo(Action watched, VideoReport report) {
   RewradVideoAdsManager& ads = RewradVideoAdsManager::GetInstance();
-  ads.AdsShowSuccessCall = {kNoOwner, [watched](const std::string& adsId) {
+  ads.AdsShowSuccessCall = {kNoOwner, [watched, report](const std::string& adsId) {
+                              if (report == VideoReport::AfterWatched) watched();
                               AdsReport(LogEventType::SeeRewardAds, adsId);
                               PlayZone::DoAdsLoad();
-                              watched();
+                              if (report == VideoReport::BeforeWatched) watched();
                             }};
   return ads.ShowRewardAds();
 }

@@ -47,10 +47,10 @@ void NormalMode::OnWin() {
 void NormalMode::OnExit() { ReturnHome(); }
 
 void NormalMode::ShowWinWinShow(Winnings won) {
-  const int oldGold = PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Gold);
-  const int oldCash = PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Cash);
   const bool first = PassHasReward();
   if (first) {
+    oldGold = PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Gold);
+    oldCash = PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Cash);
     LevelWinReport();
     levelRewardReoprt(won);
   }

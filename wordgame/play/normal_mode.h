@@ -26,6 +26,9 @@ class NormalMode : public PlayMode {
   void levelRewardReoprt(Winnings won);
 
   MainGame& screen_;
+  // What was held before the last first pass was paid. A replay pays nothing, and its screen shows what is held.
+  int oldGold = 0;
+  int oldCash = 0;
 };
 
 }  // namespace tumblo

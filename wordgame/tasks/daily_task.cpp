@@ -24,6 +24,7 @@ constexpr int START_POSY = -129;
 constexpr int kRowPitch = ITEM_HEIGHT + ITEM_SPACE;
 constexpr int kHeaderHeight = 120;
 constexpr Vec2 kHeaderPlace{-85, -50};  // below the last daily row
+constexpr int kSecondsAnHour = 60 * 60;
 
 // A lasting task is followed by a harder one, which takes its row once the coins have landed.
 constexpr float kNextTaskAfterSeconds = 5;
@@ -100,6 +101,7 @@ void DailyTask::StartTimeDown(std::optional<std::int64_t> milliseconds) {
     ServerNowTime::Instance().GetLeftTime(hours, minutes, seconds);
   }
   seconds_left_ = Saturate((std::int64_t{hours} * 60 + minutes) * 60 + static_cast<int>(seconds));
+  seconds_over_ = 0;
   ShowTimeLeft();
 }
 
@@ -107,7 +109,9 @@ void DailyTask::OnUpdate() {
   towards_next_second_ += Time::Delta();
   if (towards_next_second_ < 1) return;
   towards_next_second_ = 0;
-  if (--seconds_left_ < 0) {
+  seconds_left_ = Saturate(std::int64_t{seconds_left_} - 1);
+  // The next day's list is asked for as the day runs out, and again each hour for as long as it has not come.
+  if (seconds_left_ < 0 && seconds_over_++ % kSecondsAnHour == 0) {
     Looper::Log("today over!!!!!!!!!!!!!!!");
     TasksManager::Instance().GetServerNowTasks();
   }

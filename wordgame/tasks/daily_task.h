@@ -30,6 +30,8 @@ class DailyTask : public UIService::UI {
   TopBar top_bar_;
   std::vector<Ref<TaskItem>> rows_;
   int seconds_left_ = 0;
+  // Since the day's time ran out.
+  int seconds_over_ = 0;
   float towards_next_second_ = 0;
 };
 

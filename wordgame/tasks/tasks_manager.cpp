@@ -53,6 +53,7 @@ void TasksManager::OnTaskComplete(bool isServerData, const TaskData& task) {
   const Ref<Navigation> bar = FindScreen<Navigation>();
   (bar ? bar : ShowScreen<Navigation>())->SetTaskCompleteState(true);
   if (!IsScreenShowing<DailyTask>()) ShowScreen<CompleteTask>()->SetData(task);
+  if (const Ref<DailyTask> screen = FindScreen<DailyTask>()) screen->SetData(*allTasks, true, true);
 }
 
 }  // namespace tumblo

@@ -88,7 +88,7 @@ void WordManager::ClearWordValue(bool showAnimation) {
 }
 
 void WordManager::OnDownWord(Word& tile) {
-  if (canSelect && !isTiping && !isReSorting()) StartSwipe(tile, Swiper::Player);
+  if (canSelect && !isTiping) StartSwipe(tile, Swiper::Player);
 }
 
 void WordManager::OnEnterWord(Word& tile) {
@@ -172,7 +172,7 @@ Routine WordManager::StartTip(std::string tipWord) {
     WordTip->MoveToFront();
     WordTip->SetActive(true);
     co_await Seconds(2);
-    WordTip->Get<Animation>()->Rewind();
+    WordTip->Get<Animation>()->Pause();
     StartSwipe(*tiles.front(), Swiper::Hand);
     const Action draw_to_fingertip{this,
                                    [this] { liners.back()->ConnectTwoPoints(WordTip->Position() - kHandOffset); }};

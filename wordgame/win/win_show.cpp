@@ -120,8 +120,7 @@ void WinShow::SetNextEnabled(bool enabled) {
 }
 
 void WinShow::ShowFBBanner() {
-  // A player who has hurried on to the next level is asked after that one.
-  if (!WordZone::ShowAppScore || Pass_Now < SHOW_PASS || !IsShowing()) return;
+  if (!WordZone::ShowAppScore || Pass_Now < SHOW_PASS) return;
   Looper::Log("show app score");
   WordZone::ShowAppScore = false;
   Prefs::SetInt(kRatingShownKey, 1);
