@@ -100,6 +100,17 @@ TEST_F(Slots, ASpinWithoutAUsableAnswerEndsAndNeverWins) {
   }
 }
 
+TEST_F(Slots, SymbolsThatComeWhenNoSpinIsUnderWayAreDropped) {
+  EnterBoard(*this);
+  NextSpinShows(7, 7, 7);
+  Rewards().StartSlotsGame(false, SpinType::Gate);
+  TumbloConfig::SLOT_Status = SlotStatus::Ready;  // as a new board's start leaves it
+  Play("wait 6");
+  EXPECT_EQ(traffic.Count("/slot/play"), 1);
+  EXPECT_EQ(TumbloConfig::SLOT_Status, SlotStatus::Ready);
+  EXPECT_EQ(Fruit7(), 0);
+}
+
 TEST_F(Slots, TheBigMachineSpinsForAVideoAPackAndItsProps) {
   EnterBoard(*this, MakeRich);
   Play("wait 3\ntap SeeSlotsRewardBtn\nwait 0.5");
