@@ -211,10 +211,11 @@ TEST_F(Framework, ShakesAndFillsEndWhereTheyShould) {
   AnimationManager::DoCyclicSlosh_X({cell, doomed}, 3);
   AnimationManager::DoFillBlock({{cell->Child<Text>("Character"), cell->Child("Red")}, {}}, "AT");
   doomed->Destroy();
+  cell->SetX(50);  // before its turn: it shakes about where it stands then
   RunFor(0.9f);
-  EXPECT_LT(cell->Position().x, 30);
+  EXPECT_LT(cell->Position().x, 50);
   RunFor(0.3f);
-  EXPECT_EQ(cell->Position(), Vec2(30, 40));
+  EXPECT_EQ(cell->Position(), Vec2(50, 40));
   EXPECT_EQ(cell->Child<Text>("Character")->GetText(), "A");
   EXPECT_EQ(cell->Child("Red")->Scale().x, 1);
 }
