@@ -102,7 +102,7 @@ TEST_F(SocketTest, ADelayingPacketHoldsTheQueueAndARefusedOneIsOnlyShown) {
   hub.RegistDelayMsg(PacketType::Reconnect);
   for (const int code : {0, 3, 0, 2})
     hub.DispenseMessage({.PacketType = PacketType::Reconnect, .Code = code, .Msg = "Full"});
-  Play("wait 0.5\nexpect Tip/content Full");
+  Play("wait 0.5\nexpect Tip/tip Full");
   EXPECT_EQ(hub.QueuedPackets(), 2);
   hub.SetImplMsg(false);
   Play("wait 0.5");
