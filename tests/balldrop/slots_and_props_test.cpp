@@ -146,6 +146,20 @@ TEST_F(Slots, TheBigMachineSpinsForAVideoAPackAndItsProps) {
   EXPECT_EQ(std::pair(Held("ball"), Held("popTools")), std::pair(65, 2)) << "a spin is paid with its screen closed";
 }
 
+TEST_F(Slots, ABigSpinThatWinsNothingShowsNoPrizeOfTheLastOne) {
+  EnterBoard(*this);
+  Play("wait 3\ntap SeeSlotsRewardBtn\nwait 0.5");
+  for (const int symbol : {7, -1}) {
+    symbol < 0 ? NextSpinShows(1, 2, 3) : NextSpinShows(symbol, symbol, symbol);
+    Play("until SLOTS/FreeBtn\ntap SLOTS/FreeBtn");
+    WatchVideo(app);
+    FinishSpin();
+    Play("wait 25");
+  }
+  EXPECT_EQ(TextOf("textSource"), "Empty");
+  EXPECT_FALSE(IsShown("imgScore"));
+}
+
 TEST_F(Props, EachDoesWhatItsCardSays) {
   EnterBoard(*this);
   const auto use = [&](const std::string& prop) {
