@@ -5,6 +5,8 @@
 #include "engine/io/web.h"
 #include "engine/scene/scene.h"
 #include "framework/config/game_config.h"
+#include "online/carried/socket/message.h"
+#include "wordgame/common/tip.h"
 #include "wordgame/word_game.h"
 
 namespace tumblo {
@@ -33,6 +35,7 @@ Application::Application(const Options& options)
   if (settings.server.base_url.empty()) StartServer(options);
   if (!settings.server.ca_file.empty()) Web::TrustFor(Web::HostOf(settings.server.base_url), settings.server.ca_file);
 
+  Message::ShowTip = [](std::string_view message) { Tip::getInstance()->SetMsg(message, {}, true); };
   platform_ = std::make_unique<DesktopPlatform>(options.simulated);
   platform_->device.facts.package_id = settings.store.package_id;
   Scene::Load(game_->LauncherScene());

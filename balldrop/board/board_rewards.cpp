@@ -141,7 +141,7 @@ void BoardRewards::FloatRewardClick(const std::string& prop) {
   GetFloatRewards(prop);
 }
 
-void BoardRewards::GetFloatRewards(const std::string& reward, std::optional<int> seconds) {
+void BoardRewards::GetFloatRewards(const std::string& reward, int seconds) {
   if (reward == TumbloConfig::FLOAT_REWARD_ExtraBalls) {
     return Pay(TumbloConfig::COMMON_REWARD_Ball, TumbloConfig::TumbloServerConfig->baseBallCount);
   }
@@ -149,8 +149,7 @@ void BoardRewards::GetFloatRewards(const std::string& reward, std::optional<int>
     SpinWhenReady({.showMoreSlot = false, .type = SpinType::Video});
     return;
   }
-  const int duration = seconds.value_or(TumbloConfig::PropsCountdownSeconds);
-  parts_.floatRewardCtrl->GetFloatReward(reward, {this, [this, reward, duration] { StartProp(reward, duration); }});
+  parts_.floatRewardCtrl->GetFloatReward(reward, {this, [this, reward, seconds] { StartProp(reward, seconds); }});
 }
 
 void BoardRewards::StartProp(const std::string& prop, int seconds) {
@@ -169,13 +168,13 @@ void BoardRewards::StartProp(const std::string& prop, int seconds) {
 
 void BoardRewards::SetDoubleReward(int seconds) {
   TumbloConfig::IS_DOUBLEREWARD = true;
-  DOUBLE_TIME_Now += static_cast<float>(seconds);
+  DOUBLE_TIME_Now += static_cast<float>(TumbloConfig::PropSeconds(seconds));
 }
 
 void BoardRewards::SetUnstoppable(int seconds) {
   TumbloConfig::IS_UNSTOPPABLE = true;
   parts_.pegsController->StoneConverToGold();
-  UNSTOPPABLE_TIME_Now += static_cast<float>(seconds);
+  UNSTOPPABLE_TIME_Now += static_cast<float>(TumbloConfig::PropSeconds(seconds));
 }
 
 void BoardRewards::CountDownProps(float seconds) {

@@ -2,13 +2,13 @@
 // board or into the drop area, and the server hears of those that it keeps count of.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "balldrop/board/bottle_controller.h"
 #include "balldrop/board/pegs_controller.h"
 #include "balldrop/board/tumblo_ball_ctrl.h"
 #include "balldrop/board/tumblo_s_move_ctrl.h"
+#include "balldrop/config/tumblo_config.h"
 #include "balldrop/hud/tumblo_user_ui.h"
 #include "balldrop/props/float_pop_ctrl.h"
 #include "balldrop/props/float_reward_ctrl.h"
@@ -42,8 +42,8 @@ class BoardRewards : public Tracked {
 
   // Spends a free prop on it, or else makes an offer.
   void FloatRewardClick(const std::string& prop);
-  // An offer or a prop. One that lasts does so for `seconds`, or else for the usual time.
-  void GetFloatRewards(const std::string& reward, std::optional<int> seconds = {});
+  // An offer or a prop. One that lasts does so for `seconds`, or for the usual time as it stands when it starts.
+  void GetFloatRewards(const std::string& reward, int seconds = TumbloConfig::REWARD_DURATION_TIME);
   void CountDownProps(float seconds);
   // A paid spin starts once the one under way has ended, in this scene or the next.
   void SpinWhenReady(const WaitingSpin& spin);

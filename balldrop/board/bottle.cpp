@@ -17,7 +17,8 @@ constexpr Vec2 REWARD__FRUIT_CASH_BALL_BOOSTER_ICON_POS = {-30, 0};
 constexpr Vec2 REWARD__FRUIT_CASH_BALL_BOOSTER_NUMBER_POS = {45, 0};
 constexpr Vec2 REWARD_TOKEN_ICON_POS = {-50, 0};
 constexpr Vec2 REWARD_TOKEN_NUMBER_POS = {35, 0};
-constexpr Vec2 kBallIconSize = {72, 72};  // a skin is drawn for the shop, and is far larger
+// A skin is drawn for the shop: at its own size it would cover the amount beside it.
+constexpr Vec2 kBallIconSize = {72, 72};
 constexpr float PARTICLE_Time = 2;
 constexpr int kLabelRise = 100;
 
@@ -83,10 +84,14 @@ void Bottle::Arrange() {
   const bool fruit = bottlRewardData.type == TumbloConfig::COMMON_REWARD_Fruits;
   const bool midas = bottlRewardData.type == TumbloConfig::BOTTLE_REWARD_WillfMidas;
   const bool token = bottlRewardData.type == TumbloConfig::COMMON_REWARD_Token;
-  // A ball takes its full size too, whatever the bucket showed before.
-  if (!HasDefaultLook()) return icon.SetScale(fruit || midas ? NATURE_THEME_REWARD_FRUIT_ICON_SCALE : 1);
+  // A ball keeps the scale that the bucket's last reward gave its picture.
+  const bool ball = bottlRewardData.type == TumbloConfig::COMMON_REWARD_Ball;
+  if (!HasDefaultLook()) {
+    if (!ball) icon.SetScale(fruit || midas ? NATURE_THEME_REWARD_FRUIT_ICON_SCALE : 1);
+    return;
+  }
 
-  icon.SetScale(fruit ? NEON_THEME_REWARD_FRUIT_ICON_SCALE : 1);
+  if (!ball) icon.SetScale(fruit ? NEON_THEME_REWARD_FRUIT_ICON_SCALE : 1);
   if (midas) return icon.SetPosition({});
   icon.SetPosition(token ? REWARD_TOKEN_ICON_POS : REWARD__FRUIT_CASH_BALL_BOOSTER_ICON_POS);
   rewardNumber->Object().SetPosition(token ? REWARD_TOKEN_NUMBER_POS : REWARD__FRUIT_CASH_BALL_BOOSTER_NUMBER_POS);

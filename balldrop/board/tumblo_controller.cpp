@@ -1,6 +1,9 @@
 #include "balldrop/board/tumblo_controller.h"
 
 #include "balldrop/config/tumblo_b_config_ctrl.h"
+#include "balldrop/dialogs/tumblo_tip_ctrl.h"
+#include "balldrop/dialogs/tumblo_toast_ctrl.h"
+#include "balldrop/dialogs/tumblo_up_version_ctrl.h"
 #include "balldrop/dialogs/tumblo_wel_ok_ui.h"
 #include "balldrop/effects/effect_controller.h"
 #include "balldrop/fruits/tumblo_c_fruits_ctrl.h"
@@ -62,9 +65,6 @@ void TumbloController::OnAwake() {
 
 void TumbloController::OnStart() {
   TumbloSkinCtrl::Instance->InitBallSkin();
-  TumbloPool::Instance().InitPool(Object().Child("PoolObj"));
-  FruitSpriteAggregate::Instance().InitSprites(Object().Child("SpriteObj"));
-  EffectController::Instance().InitCtrl(Object().Child("EffectObj"));
   BindScreens();
   WireParts();
   TumbloConfig::SLOT_Status = SlotStatus::Ready;
@@ -86,6 +86,12 @@ void TumbloController::OnStart() {
 
 void TumbloController::BindScreens() {
   const Node& root = Object();
+  TumbloTipCtrl::Instance().InitUI(root.Child("tipObj"));
+  BindIf<TumbloUpVersionCtrl>(TumbloConfig::APP_CAN_UP_NEW_VERSION, root.Child("UpVersionObj"));
+  TumbloPool::Instance().InitPool(root.Child("PoolObj"));
+  FruitSpriteAggregate::Instance().InitSprites(root.Child("SpriteObj"));
+  EffectController::Instance().InitCtrl(root.Child("EffectObj"));
+  TumbloToastCtrl::Instance().InitToast(root.Child("ToastObj"));
   tumbloMoreCtrl::Instance().InitUI(root.Child("MoreUIObj"));
   TumbloCFruitsCtrl::Instance().InitUI(root.Child("CollectFruitsUIObj"));
   TumbloSettingCtrl::Instance().InitUI(root.Child("SettingUIObj"));
@@ -102,19 +108,18 @@ void TumbloController::BindScreens() {
 
 void TumbloController::WireParts() {
   parts_.slotsGameCtrl->MoreInitSlotGame();
-  parts_.slotsGameCtrl->InitSlotGame();
-  parts_.bottleController->InitCtrl();
-  parts_.tumbloUserUI->InitData();
-
-  parts_.tumbloBallCtrl->DropNotEnoughBall = {this, &TumbloController::GetExtraBalls};
-  parts_.tumbloUserUI->ClickAddBall = {this, &TumbloController::GetExtraBalls};
-  parts_.tumbloBallCtrl->DoDropBall = {parts_.pegsController, &PegsController::RandomRangeCreate};
-  parts_.bottleController->GetBottleReward = {&rewards_, &BoardRewards::GetInBottleReward};
-  parts_.slotsMoveCtrl->BallInSlots = {&rewards_, &BoardRewards::StartSlotsGame};
-  parts_.slotsGameCtrl->SlotsEnd = {&rewards_, &BoardRewards::SlotsGameEnd};
   parts_.slotsGameCtrl->MoreSlotsEnd = {&rewards_, &BoardRewards::MoreSlotsGameEnd};
+  parts_.tumbloBallCtrl->DropNotEnoughBall = {this, &TumbloController::GetExtraBalls};
+  parts_.tumbloBallCtrl->DoDropBall = {parts_.pegsController, &PegsController::RandomRangeCreate};
+  parts_.slotsMoveCtrl->BallInSlots = {&rewards_, &BoardRewards::StartSlotsGame};
+  parts_.bottleController->InitCtrl();
+  parts_.bottleController->GetBottleReward = {&rewards_, &BoardRewards::GetInBottleReward};
   parts_.floatRewardCtrl->ClickThis = {&rewards_, &BoardRewards::FloatRewardClick};
   parts_.floatPopCtrl->GetReward = {this, [this](const std::string& offer) { rewards_.GetFloatRewards(offer); }};
+  parts_.tumbloUserUI->InitData();
+  parts_.tumbloUserUI->ClickAddBall = {this, &TumbloController::GetExtraBalls};
+  parts_.slotsGameCtrl->InitSlotGame();
+  parts_.slotsGameCtrl->SlotsEnd = {&rewards_, &BoardRewards::SlotsGameEnd};
 }
 
 void TumbloController::RefreshBaseConfig(const TumbloBaseData& data, bool nowShow) {

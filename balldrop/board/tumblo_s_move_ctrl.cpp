@@ -30,6 +30,10 @@ void TumbloSMoveCtrl::SlotEnable(bool enable) {
   hatAfterTrans->SetActive(enable);
 }
 
+void TumbloSMoveCtrl::MoveSlowDown(int durationTime) {
+  slowTimeNow += static_cast<float>(TumbloConfig::PropSeconds(durationTime));
+}
+
 void TumbloSMoveCtrl::OnUpdate() {
   Move();
   slowTimeNow = std::max(slowTimeNow - Time::Delta(), 0.0f);

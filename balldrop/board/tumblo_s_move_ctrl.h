@@ -12,7 +12,7 @@ class TumbloSMoveCtrl : public Component {
 
   void SlotEnable(bool enable);
   // Slow-downs add up.
-  void MoveSlowDown(int durationTime) { slowTimeNow += static_cast<float>(durationTime); }
+  void MoveSlowDown(int durationTime);
   // The spin is over, so the next ball counts.
   void ResetSlotsBox() { Sloting = false; }
 

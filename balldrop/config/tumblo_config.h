@@ -50,6 +50,9 @@ struct TumbloConfig : SharedConfig {
   static inline bool IS_DOUBLEREWARD = false;
   static inline bool IS_UNSTOPPABLE = false;
   static inline int PropsCountdownSeconds = 60;
+  // A lasting prop given this many seconds runs for PropsCountdownSeconds, as they stand when it starts.
+  static constexpr int REWARD_DURATION_TIME = -1;
+  static int PropSeconds(int seconds) { return seconds == REWARD_DURATION_TIME ? PropsCountdownSeconds : seconds; }
   static inline SlotStatus SLOT_Status = SlotStatus::Ready;
   static inline bool LOGIN_GAME = true;  // the next board is the first after the login
   static constexpr char BALL_SKIN_DEFULT_NAME[] = "red";

@@ -119,22 +119,34 @@ Routine FloatRewardCtrl::RunProp() {
     ShowBubble();
     co_return;
   }
+  // Done at once, it leaves as an offer does, with its big picture up until the bubble has gone.
   Saved::FLOAT_REWARD_STATE = BubbleState::Waiting;
-  getRewardBigIconObj->SetActive(false);
-  co_await Seconds(kLeaveSeconds + kPauseAfterProp);
+  StartLeaving();
+  co_await Seconds(kLeaveSeconds);
+  Gone();
+  co_await Seconds(kPauseAfterProp);
   ShowRewardType();
 }
 
 Routine FloatRewardCtrl::GoAway() {
   const bool taken = Saved::FLOAT_REWARD_STATE == BubbleState::Taken;
+  StartLeaving();
+  co_await Seconds(kLeaveSeconds);
+  Gone();
+  co_await Seconds(taken ? kPauseAfterProp : kPauseAfterOffer);
+  ShowRewardType();
+}
+
+void FloatRewardCtrl::StartLeaving() {
   enable = false;
   thisBtn->SetEnabled(false);
   totalShowAnimation->PlayBackwards();
-  co_await Seconds(kLeaveSeconds);
+}
+
+void FloatRewardCtrl::Gone() {
   Saved::FLOAT_REWARD_STATE = BubbleState::Waiting;
   normalTotal->SetActive(false);
-  co_await Seconds(taken ? kPauseAfterProp : kPauseAfterOffer);
-  ShowRewardType();
+  getRewardBigIconObj->SetActive(false);
 }
 
 void FloatRewardCtrl::OnDestroy() {

@@ -40,6 +40,8 @@ class FloatRewardCtrl : public Component {
   void Follow(Routine course);
   Routine RunProp();
   Routine GoAway();
+  void StartLeaving();
+  void Gone();
 
   Ref<Node> normalTotal;
   Ref<Animation> totalShowAnimation;

@@ -12,6 +12,7 @@ constexpr Vec2 UP_POS = {-270, 40};
 constexpr Vec2 BUTTOM_POS = {-270, -40};
 constexpr Vec2 MIDDLE_POS = {-270, 0};
 
+// A line that the product does not fill is hidden: left as it was, it would promise what the tile's last product gave.
 void ShowAmount(Node& group, const char* text, int amount, Vec2 position) {
   group.SetActive(amount > 0);
   group.SetPosition(position);

@@ -65,6 +65,8 @@ void SlotMachine::OnServerSlotsResult(const Outcome<TumbloSlotsGameResultData>& 
 }
 
 void SlotMachine::ResultSlotGame(const Symbols& symbols) {
+  // Only the spin that is under way takes symbols; one that arrives for any other has nobody to pay.
+  if (TumbloConfig::SLOT_Status != SlotStatus::Moving) return;
   TumbloConfig::SLOT_Status = SlotStatus::Resulting;
   GameUtil::DelayLoop(SLOT_COLUMNS, stagger_,
                       {this, [this, symbols](int i) { SlotColumns[i].ResultSlot(symbols[i]); }});

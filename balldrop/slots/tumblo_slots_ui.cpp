@@ -115,6 +115,7 @@ void TumbloSlotsUI::OnTOOLS() {
 
 void TumbloSlotsUI::StartGame(const std::string& occasion) {
   if (const auto buySlotsSku = getData()) LogSpending(occasion, *buySlotsSku);
+  // Every spin clears the last prize: "Empty" does not cover its picture, which would stand for a prize not won.
   textFresh();
   TumbloController::Instance->Rewards().MoreStartSlotsGame(false, SpinType::Prop);
   BtnRefshAction();

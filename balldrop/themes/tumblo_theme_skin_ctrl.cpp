@@ -31,6 +31,8 @@ void TumbloThemeSkinCtrl::InitUI(Ref<Node> screen) {
   cashNumber.Follow(screen->Child<Text>("Top/cashnumber"), TumbloConfig::COMMON_REWARD_Cash);
   themeSkinUIs.clear();
   for (const Ref<Node>& tile : screen->Child("ThemeView")->Children()) InitThemeSelectUI(tile->SiblingIndex(), tile);
+  END_SelectName = TumbloThemeCtrl::Instance().themeUseNow;
+  useingSkin = END_SelectName;
 }
 
 void TumbloThemeSkinCtrl::InitThemeSelectUI(int index, Ref<Node> tile) {
@@ -53,13 +55,14 @@ void TumbloThemeSkinCtrl::ClickThis(const std::string& name) {
   if (tile.STATUS == Ownership::Locked && CanAffordTheme(tile.themePrice)) BuyTheme(name, tile.themePrice);
 }
 
+// While a switch loads, the tile chosen last is marked, though only the first switch goes ahead: the shop is gone with
+// its scene a moment later.
 void TumbloThemeSkinCtrl::SelectTheme(const std::string& name) {
-  TumbloThemeCtrl& themes = TumbloThemeCtrl::Instance();
-  // A second switch would be ignored while the first loads, so no tile may claim to be in use for it.
-  if (themes.CHANGEING) return;
-  themeSkinUIs.at(themes.themeUseNow).RefreshStatue(Ownership::Owned);
+  if (name == END_SelectName) return;
+  themeSkinUIs.at(useingSkin).RefreshStatue(Ownership::Owned);
   themeSkinUIs.at(name).RefreshStatue(Ownership::InUse);
-  themes.ThemeChange(name);
+  useingSkin = name;
+  TumbloThemeCtrl::Instance().ThemeChange(name);
 }
 
 void TumbloThemeSkinCtrl::BuyTheme(const std::string& name, const GameGoldState& price) {

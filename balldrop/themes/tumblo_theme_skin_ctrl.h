@@ -35,6 +35,8 @@ class TumbloThemeSkinCtrl : public BoardScreen<TumbloThemeSkinCtrl> {
   WalletLabel goldNumber;
   WalletLabel cashNumber;
   std::map<std::string, ThemeSkinUI> themeSkinUIs;
+  std::string END_SelectName;  // the theme in use when the shop was built
+  std::string useingSkin;      // the tile marked as in use
   bool isBuying = false;
 };
 

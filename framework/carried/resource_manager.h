@@ -29,7 +29,8 @@ class ResourceManager : public Singleton<ResourceManager> {
   std::string LoadText(std::string_view name, std::string_view path) { return As<std::string>(Load(name, path)); }
   Sprite LoadTexture(std::string_view name, std::string_view path) { return As<Sprite>(Load(name, path)); }
 
-  // Frees it; the next Load reads it again.
+  // A resource is freed when its last holder lets go, so the cache lets go of it: kept, it could never be freed. The
+  // next Load reads it again.
   void Unload(std::string_view name, std::string_view path) { ResourceAssets.erase(std::string(path).append(name)); }
 
  private:

@@ -25,24 +25,32 @@ constexpr Axis kAcross{&Vec2::x, Tween::MoveX, &Node::SetX};
 constexpr Axis kUpright{&Vec2::y, Tween::MoveY, &Node::SetY};
 
 // The waits are the tweens' own, so that whoever stops an object's tweens also stops what is still to come: a board
-// cell goes back to its pool that way, and may be on another board before the wait is over.
-void Slosh(const Axis& axis, Ref<Node> object, int rest, int cycles, float delay = 0) {
+// cell goes back to its pool that way, and may be on another board before the wait is over. So is the wait for an
+// object's turn, below.
+void Slosh(const Axis& axis, Ref<Node> object, int rest, int cycles) {
   const auto centre = static_cast<float>(rest);
   const Action go_on{object, [=] {
                        if (cycles > 1) return Slosh(axis, object, rest, cycles - 1);
                        ((*object).*axis.set)(centre);
                      }};
   const Action swing_back{object, [=] { axis.move(object, centre - SloshSpace, 2 * SloshTime).OnComplete(go_on); }};
-  axis.move(object, centre + SloshSpace, SloshTime).SetDelay(delay).OnComplete(swing_back);
+  axis.move(object, centre + SloshSpace, SloshTime).OnComplete(swing_back);
 }
 
-void SloshInPlace(const Axis& axis, Ref<Node> object, int cycles, float delay = 0) {
-  if (object) Slosh(axis, object, static_cast<int>(object->Position().*axis.coordinate), cycles, delay);
+void SloshInPlace(const Axis& axis, Ref<Node> object, int cycles) {
+  if (object) Slosh(axis, object, static_cast<int>(object->Position().*axis.coordinate), cycles);
 }
 
+// Each object comes to rest where it stands when its turn comes, which need not be where it stood at the call.
 void SloshInTurn(const Axis& axis, const std::vector<Ref<Node>>& objects, int cycles) {
   for (std::size_t i = 0; i < objects.size(); ++i) {
-    SloshInPlace(axis, objects[i], cycles, kSloshStagger * static_cast<float>(i + 1));
+    const Ref<Node> object = objects[i];
+    if (!object) continue;
+    Tween::Timeline(object, {}).SetDelay(kSloshStagger * static_cast<float>(i + 1)).OnComplete({object, [=] {
+                                                                                                  SloshInPlace(axis,
+                                                                                                               object,
+                                                                                                               cycles);
+                                                                                                }});
   }
 }
 

@@ -18,7 +18,6 @@ TEMPLATE_COMPONENT(MyButton);
 void MyButton::OnPointerDown(Vec2 point) {
   Button::OnPointerDown(point);
   SoundManager::inst().PlaySound("com", "BtnClick");
-  if (!Pops()) return;
   if (pop_) pop_->Kill();
   pop_ =
       Tween::Number(Object(), factor_, kSwollen, 0.2f, {this, &MyButton::Swell}).OnComplete({this, &MyButton::Settle});

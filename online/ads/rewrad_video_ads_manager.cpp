@@ -59,6 +59,8 @@ void RewradVideoAdsManager::SetCofig(const std::vector<AdsConfig>& allConfig) {
     if (config.platform == kMopub) mopub_units.push_back(config.placement_id);
     if (config.adGroup.IsEmpty()) config.adGroup = "all";
 
+    // A placement named again takes its new terms and keeps its videos: a fresh status would forget them while the
+    // total still counts them, so they would never be shown and the total would hold back every later load.
     AdsStatus* known = FindStatus(config.placement_id);
     (known ? *known : Ads_Status_Dic.emplace_back()).adsConfig = config;
     if (config.ads_parallel) {

@@ -100,6 +100,17 @@ TEST_F(Slots, ASpinWithoutAUsableAnswerEndsAndNeverWins) {
   }
 }
 
+TEST_F(Slots, SymbolsThatComeWhenNoSpinIsUnderWayAreDropped) {
+  EnterBoard(*this);
+  NextSpinShows(7, 7, 7);
+  Rewards().StartSlotsGame(false, SpinType::Gate);
+  TumbloConfig::SLOT_Status = SlotStatus::Ready;  // as a new board's start leaves it
+  Play("wait 6");
+  EXPECT_EQ(traffic.Count("/slot/play"), 1);
+  EXPECT_EQ(TumbloConfig::SLOT_Status, SlotStatus::Ready);
+  EXPECT_EQ(Fruit7(), 0);
+}
+
 TEST_F(Slots, TheBigMachineSpinsForAVideoAPackAndItsProps) {
   EnterBoard(*this, MakeRich);
   Play("wait 3\ntap SeeSlotsRewardBtn\nwait 0.5");
@@ -133,6 +144,20 @@ TEST_F(Slots, TheBigMachineSpinsForAVideoAPackAndItsProps) {
   Play("tap BtnUser_Tools\ntap SLOTS/back");
   FinishSpin();
   EXPECT_EQ(std::pair(Held("ball"), Held("popTools")), std::pair(65, 2)) << "a spin is paid with its screen closed";
+}
+
+TEST_F(Slots, ABigSpinThatWinsNothingShowsNoPrizeOfTheLastOne) {
+  EnterBoard(*this);
+  Play("wait 3\ntap SeeSlotsRewardBtn\nwait 0.5");
+  for (const int symbol : {7, -1}) {
+    symbol < 0 ? NextSpinShows(1, 2, 3) : NextSpinShows(symbol, symbol, symbol);
+    Play("until SLOTS/FreeBtn\ntap SLOTS/FreeBtn");
+    WatchVideo(app);
+    FinishSpin();
+    Play("wait 25");
+  }
+  EXPECT_EQ(TextOf("textSource"), "Empty");
+  EXPECT_FALSE(IsShown("imgScore"));
 }
 
 TEST_F(Props, EachDoesWhatItsCardSays) {

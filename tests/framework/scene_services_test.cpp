@@ -193,7 +193,6 @@ TEST_F(Framework, SoundsReuseTheirPlayersAndObeyTheSwitch) {
 TEST_F(Framework, AButtonPopsAndReturnsToItsOwnScaleHoweverOftenItIsPressed) {
   SoundManager::inst().Register(hub);
   const Ref<Node> button = Make("<button size='200' scale='0.5'/>");
-  const Ref<Node> mask = Make("<button size='200' pos='400 0' pop='false'/>");
   const auto tap = [&](Vec2 point) {
     Input::PressPointer(point);
     Input::ReleasePointer(point);
@@ -201,8 +200,6 @@ TEST_F(Framework, AButtonPopsAndReturnsToItsOwnScaleHoweverOftenItIsPressed) {
   };
   for (int i = 0; i < 3; ++i) tap({0, 0});
   EXPECT_NEAR(button->Scale().x, 0.6f, 0.01f);
-  tap({400, 0});
-  EXPECT_EQ(mask->Scale().x, 1);
   RunFor(0.2f);
   EXPECT_FLOAT_EQ(button->Scale().x, 0.5f);
   EXPECT_TRUE(hub->Find("BtnClick"));
@@ -214,10 +211,11 @@ TEST_F(Framework, ShakesAndFillsEndWhereTheyShould) {
   AnimationManager::DoCyclicSlosh_X({cell, doomed}, 3);
   AnimationManager::DoFillBlock({{cell->Child<Text>("Character"), cell->Child("Red")}, {}}, "AT");
   doomed->Destroy();
+  cell->SetX(50);  // before its turn: it shakes about where it stands then
   RunFor(0.9f);
-  EXPECT_LT(cell->Position().x, 30);
+  EXPECT_LT(cell->Position().x, 50);
   RunFor(0.3f);
-  EXPECT_EQ(cell->Position(), Vec2(30, 40));
+  EXPECT_EQ(cell->Position(), Vec2(50, 40));
   EXPECT_EQ(cell->Child<Text>("Character")->GetText(), "A");
   EXPECT_EQ(cell->Child("Red")->Scale().x, 1);
 }

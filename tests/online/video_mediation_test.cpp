@@ -80,6 +80,7 @@ TEST_F(MediationTest, WithNoVideoItSaysSoAndLoads) {
   EXPECT_FALSE(ads.ShowRewardAds());
   EXPECT_THAT(game.toasts, ElementsAre(Lanuage::getValue("Rewrad_TipNoAdvertising")));
   Frames(5);
+  ads.SetCofig({Parallel("mopub", "m")});  // a later list forgets no video
   EXPECT_TRUE(ads.ShowRewardAds());
   EXPECT_THAT(available, ElementsAre(true, false));
 }

@@ -3,7 +3,6 @@
 #include "framework/config/game_config.h"
 #include "online/carried/socket/net_state.h"
 #include "online/carried/socket/tip_reconnect.h"
-#include "online/online_game.h"
 
 namespace tumblo {
 namespace {
@@ -15,6 +14,11 @@ constexpr float kReconnectSeconds = 2;
 // A packet's Code: both show its message. After a refusal the packet is dropped quietly; after a notice it goes on.
 constexpr int kRefusal = 2;
 constexpr int kNotice = 3;
+
+void Tell(std::string_view message) {
+  if (!Message::ShowTip) return Log::Info("{}", message);
+  Message::ShowTip(message);
+}
 
 }  // namespace
 
@@ -39,7 +43,7 @@ void Message::SendMessage(std::string_view /*data*/, PacketType type) { Log::Inf
 
 void Message::DispenseMessage(const PacketBase& msg) {
   if (!getMessage(msg.PacketType)) return Log::Warning("消息没有注册！{}", NameOf(msg.PacketType));
-  if (msg.Code != 0) OnlineGame::Current().ShowTip(msg.Msg, "Tip");
+  if (msg.Code != 0) Tell(msg.Msg);
   if (msg.Code == 0 || msg.Code == kNotice) {
     if (msg.PacketType != PacketType::Heartbeat) MsgQueue.push_back(msg);
   } else if (msg.Code != kRefusal) {
@@ -75,7 +79,7 @@ void Message::connectException(int errorCode, bool ServerClose) {
   if (!NetState::isInGame) return;
   if (ServerClose) {
     NetState::isInGame = false;
-    return OnlineGame::Current().ShowTip("服务器关闭,请稍后登录！", "Tip");
+    return Tell("服务器关闭,请稍后登录！");
   }
   stopHeartBeat();
   NetState::ResStartIng = false;

@@ -37,6 +37,10 @@ class Message : public Singleton<Message> {
   void SendMessage(std::string_view data, PacketType type);
   void DispenseMessage(const PacketBase& msg);
 
+  // The general pop-up, with OK, in which the server's words are shown. It belongs to a game, so the app names it;
+  // until then they reach only the log.
+  static inline void (*ShowTip)(std::string_view message) = nullptr;
+
  private:
   void Connect(bool reconnection);
   void LinkOK();
