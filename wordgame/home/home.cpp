@@ -59,6 +59,9 @@ void Home::InitLoginData() {
 void Home::RegistRefreshPlayerInfo() {
   PlayerInfoManager& player = PlayerInfoManager::Instance();
   top_bar_.FollowAmounts();
+  // Called again after every check-in: each listener is there once.
+  player.RemoveChangeAction(GameCurrencyType::Intelligence, {this, &Home::SetIntelligence});
+  player.RemoveChangeAction(GameCurrencyType::Level, {this, &Home::SetLevelShow});
   player.RegistChangeAction(GameCurrencyType::Intelligence, {this, &Home::SetIntelligence});
   player.RegistChangeAction(GameCurrencyType::Level, {this, &Home::SetLevelShow});
 }
