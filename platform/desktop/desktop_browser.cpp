@@ -34,7 +34,11 @@ bool Opened(pid_t opener) {
     const pid_t ended = waitpid(opener, &status, WNOHANG);
     if (ended == opener) {
       if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-      Log::Warning("The browser did not open: {} ended with status {}", kOpener, status);
+      if (WIFEXITED(status)) {
+        Log::Warning("The browser did not open: {} ended with status {}", kOpener, WEXITSTATUS(status));
+      } else {
+        Log::Warning("The browser did not open: {} was stopped by signal {}", kOpener, WTERMSIG(status));
+      }
       return false;
     }
     if (ended < 0) return true;  // someone else has waited for it
