@@ -41,7 +41,7 @@ bool Opened(pid_t opener) {
       }
       return false;
     }
-    if (ended < 0) return true;  // someone else has waited for it
+    if (ended < 0 && errno != EINTR) return true;  // someone else has waited for it
     if (std::chrono::steady_clock::now() >= deadline) break;
     std::this_thread::sleep_for(kPollInterval);
   }
