@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <random>
 
+#include "engine/graphics/display.h"
+
 namespace tumblo {
 namespace {
 
@@ -67,11 +69,14 @@ std::optional<Options> ParseOptions(Program program, std::span<char*> arguments)
 }
 
 int RunProgram(Program program, std::span<char*> arguments, int (*run)(const Options&)) {
+  std::optional<Options> options;
   try {
-    const std::optional<Options> options = ParseOptions(program, arguments);
+    options = ParseOptions(program, arguments);
     return options ? run(*options) : EXIT_SUCCESS;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "{}: {}\n", NameOf(program), failure.what());
+    // A game started from a desktop launcher has no terminal to say it in. Mistyped options come from one that has.
+    if (program == Program::Game && options) Display::ShowMessageBox("Tumblo", failure.what());
     return EXIT_FAILURE;
   }
 }

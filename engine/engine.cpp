@@ -26,8 +26,10 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 namespace tumblo {
 namespace {
 
-constexpr int kMaxStepsPerFrame = 4;
-constexpr float kLongestFrame = 1.f / 3;  // after a stall, timers go on from where they were
+// Down to 10 frames a second the game keeps pace with the clock; on a slower machine all of it slows down alike.
+constexpr int kMaxStepsPerFrame = 6;
+// After a stall, timers go on from where they were.
+constexpr float kLongestFrame = kMaxStepsPerFrame * Time::kFixedStep;
 constexpr int kMinimisedFrameRate = 15;
 constexpr float kQuitWaitSeconds = 1;        // for reports that are still under way
 constexpr float kSimulatedWaitSeconds = 20;  // longer than any request's own time-out
@@ -75,14 +77,22 @@ void Engine::Run() {
   Clock::time_point due = last;
   while (!has_quit_) {
     const Clock::time_point now = Clock::now();
-    const float seconds = std::chrono::duration<float>(now - std::exchange(last, now)).count();
-    // Sleeping is never exact. Evening that out gives every frame one physics step, and so smooth motion.
-    Frame(std::abs(seconds - Time::kFixedStep) < Time::kFixedStep / 4 ? Time::kFixedStep : seconds);
+    Advance(std::chrono::duration<double>(now - std::exchange(last, now)).count());
 
     const auto period = std::chrono::nanoseconds(1'000'000'000 / (paused_ ? kMinimisedFrameRate : wishes.frame_rate));
     due = std::max(due + period, Clock::now());
     std::this_thread::sleep_until(due);
   }
+}
+
+void Engine::Advance(double seconds) {
+  // Sleeping is never exact. Evening that out gives every frame one physics step, and so smooth motion. What it takes
+  // from a frame or adds to it is owed to the next, so that over any second the game advances by that second.
+  constexpr double kStep = Time::kFixedStep;
+  owed_seconds_ += seconds;
+  const double length = std::abs(owed_seconds_ - kStep) < kStep / 4 ? kStep : owed_seconds_;
+  owed_seconds_ -= length;
+  Frame(static_cast<float>(length));
 }
 
 void Engine::Frame(float seconds) {
@@ -134,13 +144,16 @@ void Engine::DeliverEvents() {
 
 void Engine::StepPhysics(float seconds) {
   constexpr double kStep = Time::kFixedStep;
-  unsimulated_seconds_ = std::min(unsimulated_seconds_ + seconds, kMaxStepsPerFrame * kStep);
+  unsimulated_seconds_ += seconds;
   Time::delta_ = Time::kFixedStep;
-  for (; unsimulated_seconds_ >= kStep; unsimulated_seconds_ -= kStep) {
+  for (int steps = 0; steps < kMaxStepsPerFrame && unsimulated_seconds_ >= kStep; ++steps) {
+    unsimulated_seconds_ -= kStep;
     Scene::StartComponents();
     Scene::PhysicsStep();
     Physics::Step(Time::kFixedStep);
   }
+  // What is left beyond the next step is time that this machine cannot keep up with.
+  unsimulated_seconds_ = std::min(unsimulated_seconds_, kStep);
   Time::delta_ = seconds;
 }
 

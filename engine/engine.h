@@ -28,6 +28,8 @@ class Engine {
 
   // Runs frames in real time until the app quits.
   void Run();
+  // The frame that follows this many seconds of real time since the one before, as Run has it between its sleeps.
+  void Advance(double seconds);
   // Runs one frame of that length; nothing once the app has quit.
   void Frame(float seconds = Time::kFixedStep);
   bool HasQuit() const { return has_quit_; }
@@ -50,6 +52,7 @@ class Engine {
   bool paused_ = false;
   bool has_quit_ = false;
   double unsimulated_seconds_ = 0;
+  double owed_seconds_ = 0;  // what evening out the frames has taken from the game's time, or added to it
 };
 
 }  // namespace tumblo

@@ -108,6 +108,10 @@ void Display::SetKeepAwake(bool awake) {
   if (!state.headless) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+void Display::ShowMessageBox(const std::string& title, const std::string& line) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr);
+}
+
 Display::Events Display::PollEvents() {
   if (state.headless) return {};
   return state.screen->window.PollEvents(CanvasTo(Viewport()).Inverse().value_or(Transform()));

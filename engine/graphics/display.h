@@ -28,6 +28,9 @@ class Display {
   // Of the last frame that was drawn.
   static int DrawCalls();
   static void SetKeepAwake(bool awake);
+  // A line in a box of the system's own, until the user closes it. It needs no window, and without a display it is
+  // not shown.
+  static void ShowMessageBox(const std::string& title, const std::string& line);
 
   // --- The engine's side
 

@@ -30,6 +30,20 @@ PixelSize SizeForScreen() {
   return {9 * unit, 16 * unit};
 }
 
+// A size asked for is kept when it fits the screen, beside a title bar; else it shrinks to fit, keeping its shape.
+PixelSize FitToScreen(PixelSize asked) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked;
+  const float room_width = float(usable.w);
+  const float room_height = float(std::max(usable.h - kTitleBarAllowance, kLeastSize.height));
+  const float scale = std::min(room_width / float(asked.width), room_height / float(asked.height));
+  if (scale >= 1) return asked;
+  const PixelSize fitted{std::max(int(float(asked.width) * scale), 1), std::max(int(float(asked.height) * scale), 1)};
+  Log::Warning("The window of {}x{} does not fit on the screen, so it is {}x{}", asked.width, asked.height,
+               fitted.width, fitted.height);
+  return fitted;
+}
+
 // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
 bool FellBackToNoScreen() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -90,11 +104,12 @@ void Window::OpenVisible(const DisplayOptions& options) {
   if (!video_.started) Fail(SDL_GetError());
   if (FellBackToNoScreen()) Fail("there is no display");
 
+  // The canvas takes the shape asked for, whatever size the window can have.
   first_size_ = options.size ? *options.size : SizeForScreen();
+  const PixelSize size = options.size ? FitToScreen(first_size_) : first_size_;
   // It stays hidden until it has its renderer, which may make the window anew.
-  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 first_size_.width, first_size_.height,
-                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                 size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) Fail(SDL_GetError());
   SDL_SetWindowMinimumSize(window_.get(), kLeastSize.width, kLeastSize.height);
   // SDL tries its renderers in turn, and the software one last.

@@ -60,6 +60,43 @@ TEST_F(PlatformTest, BrowserOpensOnlyWebStoreAndMailAddresses) {
               ElementsAre("HTTPS://a.example/a%20b", "mailto:a@b.example", "market://details?id=x"));
 }
 
+TEST_F(PlatformTest, BrowserSaysSoWhenNothingCanOpenTheLink) {
+  struct Case {
+    const char* opener;  // a script in place of the system's, or none at all
+    bool opens;
+  };
+  const Case cases[] = {
+      {nullptr, false},
+      {"#!/bin/sh\nexit 3\n", false},  // it finds no browser
+      {"#!/bin/sh\nprintf %s \"$1\" >\"$0.opened\"\n", true},
+  };
+  const std::string path = std::getenv("PATH");
+  DesktopBrowser shown(false);
+  for (const Case& opener : cases) {
+    SCOPED_TRACE(opener.opener ? opener.opener : "none");
+    const TemporaryFolder bin;
+    const std::filesystem::path script = bin.Path() / "xdg-open";
+    if (opener.opener) {
+      ASSERT_TRUE(Files::Write(script, opener.opener));
+      std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    }
+    setenv("PATH", bin.Path().c_str(), 1);
+    platform.android.ForgetCalls();
+    Browser::Open("https://a.example/terms");
+    Frames(2);
+    setenv("PATH", path.c_str(), 1);
+
+    EXPECT_EQ(platform.android.Calls("Toast").empty(), opener.opens);
+    EXPECT_EQ(bool(Scene::Search("AndroidToast")), !opener.opens);
+    if (opener.opens) {
+      EXPECT_EQ(Files::Read(bin.Path() / "xdg-open.opened"), "https://a.example/terms");
+    } else {
+      EXPECT_EQ(Scene::Child<Text>("AndroidToast/message")->GetText(), "No app can open this link");
+    }
+    RunFor(3);
+  }
+}
+
 TEST_F(PlatformTest, DeviceKeepsItsIdAndReadsTheLocale) {
   EXPECT_EQ(platform.device.Id().size(), 32u);
   EXPECT_EQ(DesktopDevice({}).Id(), platform.device.Id());
