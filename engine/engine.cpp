@@ -90,7 +90,8 @@ void Engine::Advance(double seconds) {
   // from a frame or adds to it is owed to the next, so that over any second the game advances by that second.
   constexpr double kStep = Time::kFixedStep;
   owed_seconds_ += seconds;
-  const double length = std::abs(owed_seconds_ - kStep) < kStep / 4 ? kStep : owed_seconds_;
+  // A frame that comes sooner than what the last one was lent still counts no time backwards.
+  const double length = std::abs(owed_seconds_ - kStep) < kStep / 4 ? kStep : std::max(owed_seconds_, 0.0);
   owed_seconds_ -= length;
   Frame(static_cast<float>(length));
 }

@@ -35,7 +35,9 @@ class FramePacing : public EngineTest {
     double passed = 0;
     while (passed < seconds) {
       for (const double interval : intervals) {
+        const double before = Time::Now();
         engine.Advance(interval);
+        EXPECT_GE(Time::Now(), before) << "time ran backwards";
         passed += interval;
         ++advanced.frames;
       }
@@ -62,6 +64,7 @@ TEST_F(FramePacing, GameTimeKeepsPaceWithTheClockDownToTenFramesASecond) {
       {{0.033}, 1},
       {{0.090}, 1},
       {{kStep - 0.0017, kStep + 0.0017}, 1},  // sleeping a little short and a little long, around 60 a second
+      {{kStep - 0.004, 0.001}, 1},            // a frame that comes before the last one's loan is paid back
       {{0.200}, 0.5},                         // too slow a machine: the whole game slows down alike
   };
   for (const Case& pace : cases) {
