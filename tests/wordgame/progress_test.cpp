@@ -269,9 +269,17 @@ TEST(CashOutRestart, ACashOutUnderWayIsNotOfferedAgain) {
     EXPECT_TRUE(AppRun::IsShown("Cashing"));
     run.Play("quit");
   });
+  // The server's offer is slow to come: the form opened meanwhile takes it when it does.
   AppRun run(folder.Path(), {.game = GameKind::Words});
+  int refused = 0;
+  run.app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
+    if (request.path != "/redeem/paypalData" || ++refused > 3) return serve();
+    return Response::Drop();
+  });
   open_form(run);
-  EXPECT_TRUE(AppRun::IsShown("Cashing"));
+  EXPECT_EQ(run.TextOf("CashOut/content"), "$100 Cash-out");
+  ASSERT_TRUE(run.RunUntil([] { return AppRun::IsShown("Cashing"); }, 60));
+  EXPECT_GT(refused, 3);
   EXPECT_FALSE(AppRun::IsShown("SubmitPage") || AppRun::IsShown("NoEnoughPage"));
   EXPECT_EQ(run.TextOf("Profile/diamond"), "150.00");
   run.Picture("words_cash_out_after_restart");

@@ -24,6 +24,12 @@ void CashOut::OnShow(bool shown) {
   if (shown) CheckEnough();
 }
 
+void CashOut::TakeOffer(const paypalData& offer) {
+  if (!offer_.activeRedeemCash.IsEmpty()) return;  // this form sent one, which the server is still processing
+  SetData(offer);
+  if (IsScreenShowing<CashOut>()) CheckEnough();
+}
+
 void CashOut::SetData(const paypalData& offer) {
   offer_ = offer;
   Child<Text>("content")->SetText(offer.name);

@@ -11,6 +11,9 @@ class CashOut : public UIService::UI {
   // Closing it shows the home screen.
   static inline bool ShowHome = false;
 
+  // The server's offer, when it comes after the form was built.
+  void TakeOffer(const paypalData& offer);
+
  private:
   void OnCreate() override;
   void OnShow(bool shown) override;

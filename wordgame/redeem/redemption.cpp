@@ -3,6 +3,7 @@
 #include "engine/io/files.h"
 #include "online/http/request.h"
 #include "wordgame/player/player_info_manager.h"
+#include "wordgame/redeem/cash_out.h"
 #include "wordgame/rewards/currency_tip.h"
 #include "wordgame/word_zone.h"
 
@@ -17,11 +18,23 @@ void SetTip(std::string_view message) { CurrencyTip::GetInstance()->SetTip(messa
 
 void LoadRedeemOffers() {
   const auto offers = FromJson<TumbloRedeemData>(Files::ReadAsset("Server/redeem.json").value()).value();
+  // Until the server's offer comes, the file's stands in, so that no screen is ever built on an empty one.
+  const TumbloPaypalData& cash = offers.paypalData;
+  WordZone::paypalData = paypalData{.amount = cash.amount, .id = cash.id, .name = cash.title, .worth = cash.worth};
   WordZone::amazonExchanges = {.giftCards = offers.giftCards};
 }
 
 void FetchCashOffer() {
-  const auto store = [](const Outcome<paypalData>& outcome) { WordZone::paypalData = outcome.data; };
+  const auto store = [](const Outcome<paypalData>& outcome) {
+    paypalData offer = outcome.data;
+    // A cash-out sent in this run stays under way, whatever an answer to an earlier request says.
+    if (WordZone::paypalData && !WordZone::paypalData->activeRedeemCash.IsEmpty()) {
+      offer.activeRedeemCash = WordZone::paypalData->activeRedeemCash;
+    }
+    WordZone::paypalData = offer;
+    // A form built before the answer came has the file's offer, which cannot know of a cash-out under way.
+    if (const Ref<CashOut> form = FindScreen<CashOut>()) form->TakeOffer(offer);
+  };
   Request<paypalData>("/redeem/paypalData").BackOff(kLongestFetchPause).SendUntilAccepted({kNoOwner, store});
 }
 

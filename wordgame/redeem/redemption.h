@@ -8,7 +8,7 @@
 
 namespace tumblo {
 
-// Fills WordZone's gift cards from the file that the server judges requests by.
+// Fills WordZone's two offers from the file that the server judges requests by; the server's cash-out offer follows.
 void LoadRedeemOffers();
 // Asks the server for the cash-out offer, which says whether a cash-out is still being processed.
 void FetchCashOffer();
