@@ -72,7 +72,7 @@ void WordGame::ApplyStartData(const BaseData& data) {
   WordZone::AdFreeTokenWorth = data.adTokenWorth;
   WordZone::ShowAppScore = data.showFiveStars && Prefs::GetInt(WinShow::kRatingShownKey) == 0;
   WordZone::LoadLevelConfig(WordZone::GetLevelLoadStartAndEnd(WordZone::PassLevel));
-  FetchCashOffer();
+  FetchRedeemOffers();
   LogEventManager::Instance().AddLoginEvent();
 }
 

@@ -301,6 +301,39 @@ TEST_F(ProgressTest, AGiftCardCostsItsTokens) {
   Play("tap exchangeback\ntap Exchange/back\nexpect Home/golds 100000");
 }
 
+// As with a cash-out: the server keeps the request, so no second card is offered, in the same run or the next.
+TEST(GiftCardRestart, AGiftCardUnderWayIsNotOfferedAgain) {
+  const TemporaryFolder folder;
+  const auto open_cards = [&](AppRun& run) {
+    run.app.Server().EditContent([](GameContent& content) {
+      content.starting_wallet = {600'000, 0};
+      content.word_progress.check_in_rewards.clear();
+    });
+    run.Play("until Home/GoGame\nwait 1");
+    LeaveHome();
+    Exchange::FromUI = Exchange::From::Home;
+    ShowScreen<Exchange>()->InitData(WordZone::amazonExchanges);
+    run.Play("wait 0.3\ntap card2\nwait 0.5");
+  };
+  const auto expect_pending = [] {
+    EXPECT_TRUE(AppRun::IsShown("Exchangeing"));
+    EXPECT_FALSE(AppRun::IsShown("SubmitEmail") || AppRun::IsShown("NoEnough"));
+    EXPECT_THAT(AppRun::TextOf("exchangringtip"),
+                testing::HasSubstr(WordZone::amazonExchanges.giftCards[0].name.Str()));
+  };
+  InOwnProcess([&] {
+    AppRun run(folder.Path(), {.game = GameKind::Words});
+    open_cards(run);
+    run.Play("tap exchangeback\ntap card1\nwait 0.5\ntap emailinput\ntype ada@mail.com\ntap Submit");
+    run.Play("until CurrencyTip/okbtn\nwait 0.5\ntap okbtn\ntap exchangeback\ntap card2\nwait 0.5");
+    expect_pending();
+    run.Play("quit");
+  });
+  AppRun run(folder.Path(), {.game = GameKind::Words});
+  open_cards(run);
+  expect_pending();
+}
+
 TEST_F(ProgressTest, ThePrizeWheelOnlyTurnsClockwiseAndStopsOnItsResult) {
   EnterAfter(0);
   const Ref<TurnTable> wheel =

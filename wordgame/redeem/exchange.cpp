@@ -84,6 +84,8 @@ void DoExchange::DoSubmit() {
   if (!redemption_.MaySend(email)) return;
   // The panel may show another card by the time that the reply comes.
   const auto ordered = [this, name = doExchange.name] {
+    // The server takes no other gift card until this one is done, and says so at the next start.
+    WordZone::amazonExchanges.activeRedeemCash = name;
     ShowPending(name);
     LogEventManager::Instance().AddDoExchangeEvent(name);
   };

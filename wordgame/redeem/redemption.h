@@ -8,10 +8,11 @@
 
 namespace tumblo {
 
-// Fills WordZone's two offers from the file that the server judges requests by; the server's cash-out offer follows.
+// Fills WordZone's two offers from the file that the server judges requests by, until the server's come.
 void LoadRedeemOffers();
-// Asks the server for the cash-out offer, which says whether a cash-out is still being processed.
-void FetchCashOffer();
+// Asks the server for the cash-out offer and the gift cards, which say whether a request of each kind is still being
+// processed.
+void FetchRedeemOffers();
 
 // The request of a payout. Its messages come in the currency tip, and an accepted one brings the player's new amounts.
 class Redemption {
