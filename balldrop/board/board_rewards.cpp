@@ -61,7 +61,7 @@ Routine BoardRewards::AwaitReady(WaitingSpin spin) {
   while (TumbloConfig::SLOT_Status != SlotStatus::Ready) co_await Seconds(1);
   auto& waiting = ValueSaveOnThemeChange::SPINS_WAITING;
   if (const auto listed = std::ranges::find(waiting, spin); listed != waiting.end()) waiting.erase(listed);
-  StartSlotsGame(spin.showMoreSlot, spin.type);
+  spin.big ? MoreStartSlotsGame(spin.showMoreSlot, spin.type) : StartSlotsGame(spin.showMoreSlot, spin.type);
 }
 
 void BoardRewards::SlotsGameEnd(int result, bool showMore) {

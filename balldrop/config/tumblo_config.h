@@ -81,7 +81,7 @@ struct TumbloConfig : SharedConfig {
   static constexpr char CLIENT_BALL_STORE_NAME[] = "userball";
   static constexpr char CLIENT_FREE_TOOLS_TIMES_STORE_NAME[] = "usertools";
   static constexpr char USER_LOG_OUT_TIME[] = "logouttime";  // server seconds at quit
-  static constexpr char USER_OUT_TIME[] = "userouttime";     // server seconds at the loss of focus
+  static constexpr char USER_OUT_TIME[] = "userouttime";     // server seconds when the balls were last stored
   static constexpr char INCRING_BALLS_TIME_SECOND_LEFT_NAME[] = "incrballleftsecond";
 
   // --- Assets and rewards

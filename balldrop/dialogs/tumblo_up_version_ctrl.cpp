@@ -9,7 +9,7 @@ void TumbloUpVersionCtrl::InitUI(Ref<Node> root) {
   _this = root;
   content = root->Child<Text>("content");
   root->OnClick("yes", {this, &TumbloUpVersionCtrl::ClickOk});
-  root->OnClick("cancel", {this, &TumbloUpVersionCtrl::ClickCancel});
+  cancel = root->OnClick("cancel", {this, &TumbloUpVersionCtrl::ClickCancel});
   if (SHOWING) {
     Show();
   } else {
@@ -25,19 +25,25 @@ void TumbloUpVersionCtrl::SetVersionMsg(std::string_view msg, std::string_view u
   Show();
 }
 
+// A forced update has no Cancel: the game cannot go on without the update, and a prompt cancelled would leave the
+// player before a loading bar that never fills.
 void TumbloUpVersionCtrl::Show() {
   SHOWING = true;
   content->SetText(UpMSG);
+  cancel->SetActive(ClickClose);
   _this->SetActive(true);
 }
 
+// A forced prompt stays for a player who comes back from the store without updating.
 void TumbloUpVersionCtrl::ClickOk() {
   Browser::Open(UpURL);
+  if (!ClickClose) return;
   Close();
   Destroy();
 }
 
 void TumbloUpVersionCtrl::ClickCancel() {
+  if (!ClickClose) return;
   Close();
   Destroy();
 }

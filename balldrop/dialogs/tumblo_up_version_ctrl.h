@@ -1,4 +1,5 @@
-// The prompt to update the app. It follows the player from scene to scene until either button ends it for the run.
+// The prompt to update the app. It follows the player from scene to scene until either button ends it for the run;
+// a forced one never ends.
 #pragma once
 
 #include <string>
@@ -25,6 +26,7 @@ class TumbloUpVersionCtrl : public Singleton<TumbloUpVersionCtrl> {
 
   Ref<Node> _this;
   Ref<Text> content;
+  Ref<Node> cancel;
   bool SHOWING = false;
   std::string UpMSG;
   std::string UpURL;

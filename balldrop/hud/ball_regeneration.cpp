@@ -38,6 +38,7 @@ void BallRegeneration::RefreshBallsNumber(int balls) {
     TIME_ADD_BALL_Enable = false;
     timeDownText->SetText("");
     timeDownTextText->SetText("");
+    TumbloAssetsCtrl::Instance().SetBallCountdown(Interval());
   } else if (!std::exchange(TIME_ADD_BALL_Enable, true)) {
     timeDownTextText->SetText(Lanuage::getValue("UserInfo_TimeDown"));
     ADD_ONE_BALL_TIME_Left = carried >= 0 ? carried : static_cast<float>(Interval());
@@ -50,7 +51,6 @@ void BallRegeneration::Step(float seconds) {
   ADD_ONE_BALL_TIME_Left -= seconds;
   if (ADD_ONE_BALL_TIME_Left <= 0) {
     TIME_ADD_BALL_Enable = false;
-    if (added_without_focus_) ++*added_without_focus_;
     AddBalls(1);
   } else if (const int whole = static_cast<int>(ADD_ONE_BALL_TIME_Left); whole != ADD_ONE_BALL_TIME_LeftShow) {
     ShowSeconds(whole);
@@ -60,36 +60,31 @@ void BallRegeneration::Step(float seconds) {
 void BallRegeneration::ShowSeconds(int seconds) {
   ADD_ONE_BALL_TIME_LeftShow = seconds;
   timeDownText->SetText(Format(seconds));
+  TumbloAssetsCtrl::Instance().SetBallCountdown(seconds);
 }
 
 void BallRegeneration::ApplicationFocus(bool focus) {
   if (!timeDownText) return;
   if (focus) return CreditTimeAway();
-  Prefs::SetInt(TumbloConfig::CLIENT_BALL_STORE_NAME, USER_BALLS_Now);
-  Prefs::SetInt(TumbloConfig::USER_OUT_TIME, ServerNowTime::Instance().GetSeconds());
-  Prefs::SetInt(TumbloConfig::INCRING_BALLS_TIME_SECOND_LEFT_NAME, ADD_ONE_BALL_TIME_LeftShow);
-  added_without_focus_ = 0;
+  TumbloAssetsCtrl::Instance().StoreBalls();
 }
 
+// The balls are stored with every change, also those that a window without the focus goes on counting, so the time
+// away is counted from the last of them and no ball comes twice.
 void BallRegeneration::CreditTimeAway() {
-  const std::optional<int> added = std::exchange(added_without_focus_, std::nullopt);
   // The stored times may be damaged, and a difference of two ints need not fit in one.
   const std::int64_t away =
       std::int64_t{ServerNowTime::Instance().GetSeconds()} - Prefs::GetInt(TumbloConfig::USER_OUT_TIME);
-  if (!added || !TIME_ADD_BALL_Enable || away < 1) return;
-
-  // A window goes on counting without the focus, and the balls that came meanwhile must not come twice.
-  const std::int64_t overdue = away - Prefs::GetInt(TumbloConfig::INCRING_BALLS_TIME_SECOND_LEFT_NAME);
-  const int earned = overdue < 0 ? 0 : Saturate(overdue / Interval() + 1);
-  const int owed = earned - *added;
-  if (owed < 0) return;
+  if (!TIME_ADD_BALL_Enable || away < 1) return;
+  const FreeBalls came =
+      FreeBallsAfter(away, Prefs::GetInt(TumbloConfig::INCRING_BALLS_TIME_SECOND_LEFT_NAME), Interval());
   // Topped up as at the login, with no rating asked for.
-  if (owed >= Capacity() - USER_BALLS_Now)
+  if (came.balls >= Capacity() - USER_BALLS_Now)
     return TumbloAssetsCtrl::Instance().SetAssets(TumbloConfig::COMMON_REWARD_Ball, Capacity());
-  if (owed > 0) AddBalls(owed);
-  if (!TIME_ADD_BALL_Enable) return;
-  ShowSeconds(overdue < 0 ? Saturate(-overdue) : Interval() - static_cast<int>(overdue % Interval()));
-  ADD_ONE_BALL_TIME_Left = static_cast<float>(ADD_ONE_BALL_TIME_LeftShow);
+  // The countdown first, so that the balls are stored with it.
+  ShowSeconds(came.seconds_left);
+  ADD_ONE_BALL_TIME_Left = static_cast<float>(came.seconds_left);
+  if (came.balls > 0) AddBalls(came.balls);
 }
 
 void BallRegeneration::SaveForThemeChange() const {

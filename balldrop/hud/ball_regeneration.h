@@ -1,7 +1,6 @@
 // Free balls: while the player holds fewer than the game's base count, one more arrives at a time.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/graphics/text.h"
@@ -16,7 +15,7 @@ class BallRegeneration : public Tracked {
   // Follows the wallet from now on.
   void Start(Ref<Text> countdown, Ref<Text> caption);
   void Step(float seconds);
-  // Notes the time on the way out, and credits the time away on the way back.
+  // Stores the balls on the way out, and credits the time away on the way back.
   void ApplicationFocus(bool focus);
   // Leaves the seconds for the next scene's countdown.
   void SaveForThemeChange() const;
@@ -32,7 +31,6 @@ class BallRegeneration : public Tracked {
   bool TIME_ADD_BALL_Enable = false;
   float ADD_ONE_BALL_TIME_Left = 0;
   int ADD_ONE_BALL_TIME_LeftShow = 0;
-  std::optional<int> added_without_focus_;  // none while the app has it
 };
 
 }  // namespace tumblo

@@ -91,9 +91,8 @@ void TumbloSlotsUI::OnFree() {
   if (!ads.ShowRewardAds()) TumbloToastCtrl::Instance().ShowToast(Lanuage::getValue("Rewrad_TipNoAdvertising"));
 }
 
-void TumbloSlotsUI::OnAdsShowSucceesd(const std::string& /*placement_id*/) {
-  if (IsReady()) StartGame("SeeAD_pop");
-}
+// The free button plays a video while either machine spins, so the spin that it has earned may have to wait.
+void TumbloSlotsUI::OnAdsShowSucceesd(const std::string& /*placement_id*/) { StartGame("SeeAD_pop"); }
 
 void TumbloSlotsUI::OnMONEY() {
   const auto buySlotsSku = getData();
@@ -117,7 +116,7 @@ void TumbloSlotsUI::StartGame(const std::string& occasion) {
   if (const auto buySlotsSku = getData()) LogSpending(occasion, *buySlotsSku);
   // Every spin clears the last prize: "Empty" does not cover its picture, which would stand for a prize not won.
   textFresh();
-  TumbloController::Instance->Rewards().MoreStartSlotsGame(false, SpinType::Prop);
+  TumbloController::Instance->Rewards().SpinWhenReady({.showMoreSlot = false, .type = SpinType::Prop, .big = true});
   BtnRefshAction();
 }
 

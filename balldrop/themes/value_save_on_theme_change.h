@@ -17,6 +17,7 @@ enum class BubbleState { Waiting = -1, Offered, Taken };
 struct WaitingSpin {
   bool showMoreSlot;
   SpinType type;
+  bool big = false;  // on the big-slots screen's machine
   bool operator==(const WaitingSpin&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "balldrop/config/tumblo_config.h"
+#include "balldrop/themes/value_save_on_theme_change.h"
 #include "engine/io/prefs.h"
 #include "framework/core/saturate.h"
 #include "framework/timing/game_util.h"
@@ -18,16 +19,18 @@ constexpr float kRatingDelay = 2;
 int Changed(int value, int amount, bool add) { return SaturatedSum(value, add ? amount : -std::int64_t{amount}); }
 
 // Balls that were bought or won beyond the capacity are neither topped up nor cut. A damaged store may hold a debt,
-// which is read as none.
-int BallsAfterTimeAway(const TumbloBaseData& rules) {
-  const int balls = std::max(Prefs::GetInt(Config::CLIENT_BALL_STORE_NAME, rules.baseBallCount), 0);
-  if (balls >= rules.baseBallCount || !Prefs::HasKey(Config::USER_OUT_TIME)) return balls;
+// which is read as none. The countdown goes on from where it stood, so that a start takes none of its time.
+FreeBalls BallsAfterTimeAway(const TumbloBaseData& rules) {
+  const int capacity = rules.baseBallCount;
+  const int interval = rules.incrBallCountdownLeftSeconds;
+  const int balls = std::max(Prefs::GetInt(Config::CLIENT_BALL_STORE_NAME, capacity), 0);
+  if (balls >= capacity || !Prefs::HasKey(Config::USER_OUT_TIME)) return {balls, interval};
+  const int seconds_left = Prefs::GetInt(Config::INCRING_BALLS_TIME_SECOND_LEFT_NAME, interval);
   const std::int64_t away = std::int64_t{ServerNowTime::Instance().GetSeconds()} - Prefs::GetInt(Config::USER_OUT_TIME);
-  if (away < 0) return balls;
-  const std::int64_t topped_up = balls + away / rules.incrBallCountdownLeftSeconds;
-  if (topped_up >= rules.baseBallCount) return rules.baseBallCount;
-  Prefs::SetInt(Config::INCRING_BALLS_TIME_SECOND_LEFT_NAME, rules.incrBallCountdownLeftSeconds);
-  return static_cast<int>(topped_up);
+  if (away < 0) return {balls, std::clamp(seconds_left, 1, interval)};
+  const FreeBalls came = FreeBallsAfter(away, seconds_left, interval);
+  if (came.balls >= capacity - balls) return {capacity, interval};
+  return {balls + came.balls, came.seconds_left};
 }
 
 bool DeclinedRatingLately() {
@@ -38,6 +41,13 @@ bool DeclinedRatingLately() {
 }
 
 }  // namespace
+
+FreeBalls FreeBallsAfter(std::int64_t away, std::int64_t seconds_left, int interval) {
+  seconds_left = std::clamp<std::int64_t>(seconds_left, 0, interval);
+  if (away < seconds_left) return {0, static_cast<int>(seconds_left - away)};
+  const std::int64_t overdue = away - seconds_left;
+  return {Saturate(overdue / interval + 1), interval - static_cast<int>(overdue % interval)};
+}
 
 void TumbloAssetsCtrl::OnCreate() {
   for (const char* asset : {Config::COMMON_REWARD_Ball, Config::COMMON_REWARD_Token, Config::COMMON_REWARD_Cash,
@@ -53,7 +63,12 @@ void TumbloAssetsCtrl::InitAssets(const PlayerInfo& playerInfo) {
       std::max(Prefs::GetInt(Config::CLIENT_FREE_TOOLS_TIMES_STORE_NAME), 0);  // as for the balls, a debt is none
   Prefs::SetInt(Config::CLIENT_FREE_TOOLS_TIMES_STORE_NAME, ASSETS_Tools);
   SetAssets(Config::COMMON_REWARD_Tools, ASSETS_Tools);
-  SetAssets(Config::COMMON_REWARD_Ball, BallsAfterTimeAway(*Config::TumbloServerConfig));
+  const FreeBalls balls = BallsAfterTimeAway(*Config::TumbloServerConfig);
+  // The first board's countdown takes up from here.
+  ValueSaveOnThemeChange::ADD_BALL_TIME_DOWN_Now =
+      balls.balls < Config::TumbloServerConfig->baseBallCount ? static_cast<float>(balls.seconds_left) : -1;
+  SetBallCountdown(balls.seconds_left);
+  SetAssets(Config::COMMON_REWARD_Ball, balls.balls);
 }
 
 void TumbloAssetsCtrl::RefreshAssets(const PlayerInfo& playerInfo) {
@@ -81,14 +96,22 @@ void TumbloAssetsCtrl::Grant(const ProduceReward& reward) {
   if (reward.token > 0) AssetsChanges(Config::COMMON_REWARD_Token, reward.token, true);
   if (reward.cash > 0) AssetsChanges(Config::COMMON_REWARD_Cash, reward.cash, true);
   if (reward.freePropsTimes > 0) AssetsChanges(Config::COMMON_REWARD_Tools, reward.freePropsTimes, true);
-  // The server will not offer these balls again, and the HUD, which stores the count, may never be reached.
-  if (reward.ball > 0) Prefs::SetInt(Config::CLIENT_BALL_STORE_NAME, GetAssets(Config::COMMON_REWARD_Ball));
 }
 
+// The balls are the device's own record, and an app may be ended at any moment without another word: each change is
+// stored in the frame in which it happens. The listeners come first, since the countdown starts among them.
 void TumbloAssetsCtrl::SetAssets(std::string_view asset, int value) {
   Asset& entry = Find(asset);
   entry.amount = value;
   entry.changed.Emit(value);
+  if (asset == Config::COMMON_REWARD_Ball) StoreBalls();
+}
+
+// The settings store writes all three in one go, or none of them.
+void TumbloAssetsCtrl::StoreBalls() {
+  Prefs::SetInt(Config::CLIENT_BALL_STORE_NAME, GetAssets(Config::COMMON_REWARD_Ball));
+  Prefs::SetInt(Config::USER_OUT_TIME, ServerNowTime::Instance().GetSeconds());
+  Prefs::SetInt(Config::INCRING_BALLS_TIME_SECOND_LEFT_NAME, ball_countdown_);
 }
 
 void TumbloAssetsCtrl::UserTools() {

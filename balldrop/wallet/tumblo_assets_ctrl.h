@@ -2,6 +2,7 @@
 // which the screens follow every change.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,6 +14,17 @@
 
 namespace tumblo {
 
+// What time brings while the player holds fewer balls than the capacity: a ball as the countdown runs out, and one
+// more each interval after that.
+struct FreeBalls {
+  int balls = 0;
+  int seconds_left = 0;  // of the countdown that follows
+};
+
+// For `away` seconds from a moment when the countdown had `seconds_left` to run. A damaged count of seconds left is
+// taken as the nearest that can be.
+FreeBalls FreeBallsAfter(std::int64_t away, std::int64_t seconds_left, int interval);
+
 class TumbloAssetsCtrl : public Singleton<TumbloAssetsCtrl> {
  public:
   using Listener = Callback<int>;
@@ -21,7 +33,7 @@ class TumbloAssetsCtrl : public Singleton<TumbloAssetsCtrl> {
   Signal<> rating_due;
 
   // Tokens, cash and fruits are the server's; props and balls are the device's, and balls are topped up for the time
-  // away. Every listener is dropped.
+  // since they were stored. Every listener is dropped.
   void InitAssets(const PlayerInfo& playerInfo);
   // Takes the tokens, cash and fruits of a newer record.
   void RefreshAssets(const PlayerInfo& playerInfo);
@@ -36,8 +48,12 @@ class TumbloAssetsCtrl : public Singleton<TumbloAssetsCtrl> {
   void AssetsChanges(std::string_view asset, int amount, bool add);
   // Adds each amount that is above 0.
   void Grant(const ProduceReward& reward);
-  // Tells the listeners, but neither stores nor asks for a rating.
+  // Tells the listeners, and stores the balls, but asks for no rating.
   void SetAssets(std::string_view asset, int value);
+  // Whole seconds to the next free ball, as the countdown shows them; stored with the balls.
+  void SetBallCountdown(int seconds_left) { ball_countdown_ = seconds_left; }
+  // Keeps the balls on the device, with the moment and the countdown, from which the time away is counted.
+  void StoreBalls();
   // Leaves one free prop fewer than the login brought. Nobody is told, and nothing is stored.
   void UserTools();
   // The listener hears the present amount at once.
@@ -71,6 +87,7 @@ class TumbloAssetsCtrl : public Singleton<TumbloAssetsCtrl> {
 
   PlayerInfo userInfo;
   int ASSETS_Tools = 0;  // as of the login
+  int ball_countdown_ = 0;
   std::map<std::string, Asset, std::less<>> AssetsFests;
   UserFruitData::Counts ASSETS_Fruits{};
   Signal<int> GetNewTypeFruitsCalls;

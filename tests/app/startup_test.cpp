@@ -79,15 +79,23 @@ TEST_F(Startup, AVersionBelowTheMinimumNeverEntersTheGame) {
     content.start.conf->appUpdateMessage = "Too old";
     content.start.conf->appLink = "https://tumblo.example/new";
   });
-  Play("until Update\nwait 1\nexpect Update/content Too old\ntap Update/yes");
-  EXPECT_THAT(app.Platform().browser.Calls("Open"), ElementsAre("https://tumblo.example/new"));
+  Play("until Update\nwait 1\nexpect Update/content Too old");
+  Picture("update_forced");
+  EXPECT_FALSE(IsShown("Update/cancel")) << "a Cancel that leaves the player before a bar that never fills";
+  // The player comes back from the store without the update.
+  Play("tap Update/yes\nwait 1\ntap Update/yes");
+  EXPECT_THAT(app.Platform().browser.Calls("Open"),
+              ElementsAre("https://tumblo.example/new", "https://tumblo.example/new"));
   EXPECT_FALSE(ReachesTheGame(*this, 3));
+  EXPECT_TRUE(IsShown("Update"));
 }
 
 TEST_F(Startup, AnOptionalUpdateFollowsIntoTheGameAndCanBeDeclined) {
   app.Server().EditContent([](server::GameContent& content) { content.start.conf->appReviewVersion = "1.1"; });
   EnterGame();
-  Play("wait 0.5\ntap Update/cancel");
+  Play("wait 0.5");
+  Picture("update_optional");
+  Play("tap Update/cancel");
   EXPECT_FALSE(IsShown("Update"));
   EXPECT_THAT(app.Platform().browser.Calls("Open"), ElementsAre());
 }

@@ -8,9 +8,12 @@
 
 #include "balldrop/board/ball.h"
 #include "balldrop/config/tumblo_config.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "engine/io/web.h"
+#include "protocol/record.h"
 
 namespace tumblo {
 namespace {
@@ -235,6 +238,92 @@ TEST(Restart, KeepsAllThatWasWonUpToTheLastMoment) {
   run.Play("tap WelOKUIObj/ok\nuntil MiniStoreUIObj\nwait 0.4");
   run.Picture("mini_store_offers");
 }
+
+// --- Balls on a device whose app is killed
+
+// Ends the run as a kill would, once the settings store has written what the last frame changed. The device's clock
+// goes on without the app, so the simulated one is kept where it stands, as a quit keeps it.
+[[noreturn]] void Kill(AppRun& run, const std::filesystem::path& folder) {
+  run.app.Frame();
+  Prefs::Save();
+  EXPECT_TRUE(Files::Write(folder / "simulated-clock", ToJson(WallClock::UtcMillis())));
+  std::fflush(nullptr);
+  _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+// "00:57" is 57; none when the balls are full.
+int CountdownSeconds() {
+  const std::string shown = Scene::Child<Text>("timeDownText")->GetText();
+  return shown.empty() ? 0 : std::stoi(shown.substr(0, 2)) * 60 + std::stoi(shown.substr(3));
+}
+
+struct BallsAtKill {
+  int balls;
+  int countdown;
+};
+
+void Note(const std::filesystem::path& file) { std::ofstream(file) << Held("ball") << " " << CountdownSeconds(); }
+
+BallsAtKill Noted(const std::filesystem::path& file) {
+  BallsAtKill noted{};
+  std::ifstream(file) >> noted.balls >> noted.countdown;
+  return noted;
+}
+
+struct KillAfter {
+  const char* name;
+  bool bucket_pays_balls;
+};
+
+class KilledWithBalls : public testing::TestWithParam<KillAfter> {};
+
+TEST_P(KilledWithBalls, KeepsThemAndGetsExactlyWhatTheTimeAwayBrings) {
+  const TemporaryFolder folder;
+  const int capacity = 50;
+  const int per_ball = 60;
+  const bool bucket_pays_balls = GetParam().bucket_pays_balls;
+  InOwnProcess([&] {
+    AppRun run(folder.Path());
+    EnterBoard(run, [&](server::GameContent& content) {
+      if (bucket_pays_balls) content.ball_drop.board.bottles.assign(20, Reward("ball", 3));
+    });
+    ASSERT_EQ(Held("ball"), capacity);
+    for (int drop = 0; drop < 10; ++drop) run.Play("tap DropArea\nwait 0.2");
+    const int dropped = Held("ball");
+    if (bucket_pays_balls) {
+      ASSERT_TRUE(run.RunUntil([&] { return Held("ball") > dropped; }));
+    }
+    ASSERT_LT(Held("ball"), capacity);
+    Note(folder.Path() / "killed");
+    Kill(run, folder.Path());
+  });
+
+  // Half an interval after the countdown ran out and a whole one more, so a few seconds of starting change nothing.
+  const BallsAtKill killed = Noted(folder.Path() / "killed");
+  const int away = killed.countdown + per_ball + per_ball / 2;
+  InOwnProcess([&] {
+    AppRun run(folder.Path());
+    run.Play(fmt::format("skip {}", away));
+    // The day's balls would fill them up, and hide a countdown that started again.
+    EnterBoard(run, [](server::GameContent& content) { content.ball_drop.daily_reward = {}; });
+    EXPECT_EQ(Held("ball"), killed.balls + 2);
+    run.Picture(fmt::format("board_after_a_kill_{}", GetParam().name));
+    EXPECT_THAT(CountdownSeconds(), testing::AllOf(testing::Gt(0), testing::Le(per_ball / 2)));
+    Note(folder.Path() / "restarted");
+    Kill(run, folder.Path());
+  });
+
+  // Started at once again: the same time away is not counted twice, and the day's reward has been had.
+  const BallsAtKill restarted = Noted(folder.Path() / "restarted");
+  AppRun run(folder.Path());
+  EnterBoard(run);
+  EXPECT_EQ(Held("ball"), restarted.balls);
+  EXPECT_THAT(CountdownSeconds(), testing::AllOf(testing::Gt(0), testing::Le(restarted.countdown)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledWithBalls,
+                         testing::Values(KillAfter{"AfterDrops", false}, KillAfter{"AfterABucketsBalls", true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BoardTest, AThemeSwitchCarriesOverWhatWasUnderWay) {
   EnterBoard(*this, [](auto& content) { content.ball_drop.slots.first_spins = {31, 31}; });

@@ -1,6 +1,7 @@
 // The two slot machines, the prop bubble and the offers.
 #include "balldrop/slots/slot_machine.h"
 #include "engine/io/prefs.h"
+#include "engine/io/web.h"
 #include "online/clock/server_now_time.h"
 #include "tests/support/board_test.h"
 
@@ -144,6 +145,25 @@ TEST_F(Slots, TheBigMachineSpinsForAVideoAPackAndItsProps) {
   Play("tap BtnUser_Tools\ntap SLOTS/back");
   FinishSpin();
   EXPECT_EQ(std::pair(Held("ball"), Held("popTools")), std::pair(65, 2)) << "a spin is paid with its screen closed";
+}
+
+TEST_F(Slots, AVideoWatchedWhileTheBoardSpinsEarnsABigSpinAfterIt) {
+  EnterBoard(*this);
+  Play("wait 3\ntap SeeSlotsRewardBtn\nwait 0.5");
+  NextSpinShows(1, 2, 3);
+  NextSpinShows(7, 7, 7);
+  Web::HoldReplies(true);
+  Rewards().StartSlotsGame(false, SpinType::Gate);
+  Play("tap SLOTS/FreeBtn");
+  WatchVideo(app);
+  Web::HoldReplies(false);
+  FinishSpin();
+  ASSERT_TRUE(RunUntil([&] { return traffic.Count("/slot/play") == 2; }, 5)) << "the video was watched for nothing";
+  EXPECT_THAT(traffic.Bodies("/slot/play").back(), HasSubstr(R"("unit":"props")"));
+  FinishSpin();
+  Play("wait 0.3\nexpect textSource + 1");
+  Picture("big_slots_after_a_board_spin");
+  EXPECT_EQ(Fruit7(), 1);
 }
 
 TEST_F(Slots, ABigSpinThatWinsNothingShowsNoPrizeOfTheLastOne) {

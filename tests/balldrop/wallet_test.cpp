@@ -4,6 +4,7 @@
 #include "balldrop/config/tumblo_b_config_ctrl.h"
 #include "balldrop/config/tumblo_config.h"
 #include "balldrop/startup/login_rewards.h"
+#include "balldrop/themes/value_save_on_theme_change.h"
 #include "balldrop/wallet/tumblo_assets_ctrl.h"
 #include "engine/io/prefs.h"
 #include "online/clock/server_now_time.h"
@@ -43,18 +44,39 @@ class Wallet : public OnlineTest {
   TumbloAssetsCtrl& wallet = TumbloAssetsCtrl::Instance();
 };
 
-TEST_F(Wallet, BallsAreToppedUpForTheTimeAway) {
+TEST_F(Wallet, BallsAreToppedUpForTheTimeAwayAndTheCountdownGoesOn) {
   // Counts and times that cannot work become 30 balls and 600 seconds.
   TumbloBConfigCtrl::Instance().SetBaseServerConfig({.incrBallCountdownLeftSeconds = -5});
-  // A damaged store may hold a debt.
-  const std::array<int, 3> cases[] = {{25, 1000, 26}, {25, 3000, 30}, {25, -5, 25}, {40, 9000, 40}, {-7, 1000, 1}};
-  for (const auto& [stored, away, expected] : cases) {
+  const struct {
+    int stored;
+    int seconds_left;
+    int away;
+    int balls;
+    int countdown;
+  } cases[] = {
+      {25, 600, 1000, 26, 200},
+      // The countdown had little left when the balls were stored.
+      {25, 100, 1000, 27, 300},
+      {25, 100, 50, 25, 50},
+      {25, 600, 3000, 30, 600},
+      {25, 300, -5, 25, 300},
+      {40, 600, 9000, 40, 600},
+      // A damaged store may hold a debt, or any number of seconds.
+      {-7, 600, 1000, 1, 200},
+      {25, INT32_MIN, 1000, 27, 200},
+  };
+  for (const auto& [stored, seconds_left, away, balls, countdown] : cases) {
     Prefs::SetInt("userball", stored);
+    Prefs::SetInt("incrballleftsecond", seconds_left);
     Prefs::SetInt("userouttime", ServerNowTime::Instance().GetSeconds() - away);
     wallet.InitAssets({});
-    EXPECT_EQ(wallet.GetAssets("ball"), expected) << stored << " " << away;
+    EXPECT_EQ(wallet.GetAssets("ball"), balls) << stored << " " << away;
+    // Stored at once with the moment, so that a second start counts only the time since this one.
+    EXPECT_EQ(Prefs::GetInt("userball"), balls);
+    EXPECT_EQ(Prefs::GetInt("userouttime"), ServerNowTime::Instance().GetSeconds());
+    EXPECT_EQ(Prefs::GetInt("incrballleftsecond"), countdown) << stored << " " << away;
+    EXPECT_EQ(ValueSaveOnThemeChange::ADD_BALL_TIME_DOWN_Now, balls < 30 ? countdown : -1);
   }
-  EXPECT_EQ(Prefs::GetInt("incrballleftsecond"), 600);
   Prefs::SetInt("usertools", -3);
   wallet.InitAssets({});
   EXPECT_EQ(wallet.GetAssets("popTools"), 0);
