@@ -10,6 +10,7 @@
 #include "wordgame/common/routes.h"
 #include "wordgame/common/tip.h"
 #include "wordgame/home/home.h"
+#include "wordgame/play/normal_mode.h"
 #include "wordgame/player/player_info_manager.h"
 #include "wordgame/player/user_worth_manager.h"
 #include "wordgame/redeem/redemption.h"
@@ -49,6 +50,8 @@ TEMPLATE_COMPONENT(WordGameEntry);
 void WordGame::OnLaunch() {
   OnlineGame::OnLaunch();
   LogEventManager::Instance().InitEvent();
+  PlayerInfoManager::Instance().ListenToClaims();
+  NormalMode::ListenToReports();
   WordZone::WordsDictionary = ReadBonusWords();
   LoadRedeemOffers();
 }
@@ -67,8 +70,8 @@ void WordGame::SetLoadingTarget(float target) {
 void WordGame::ApplyStartData(const BaseData& data) {
   start_data_ = data;
   WordZone::wholeTheme = data.categories.OrDefault();
-  WordZone::PassLevel =
-      data.glevels.empty() ? 0 : std::clamp(data.glevels.front().userLevel, 0, WordZone::kHighestLevel);
+  const int passed = data.glevels.empty() ? 0 : data.glevels.front().userLevel;
+  WordZone::PassLevel = std::clamp(NormalMode::PassedLevel(passed), 0, WordZone::kHighestLevel);
   WordZone::AdFreeTokenWorth = data.adTokenWorth;
   WordZone::ShowAppScore = data.showFiveStars && Prefs::GetInt(WinShow::kRatingShownKey) == 0;
   WordZone::LoadLevelConfig(WordZone::GetLevelLoadStartAndEnd(WordZone::PassLevel));
@@ -79,6 +82,8 @@ void WordGame::ApplyStartData(const BaseData& data) {
 void WordGame::Enter() {
   PlayerInfoManager::Instance().InitInfo(*start_data_.userBaseInfo);
   PlayerInfoManager::Instance().InitLevel(WordZone::PassLevel);
+  // What an earlier run left unanswered, now that there is a token and a player to take the answers.
+  PlayerInfoManager::Kept().Start();
   // The home screen offers the check-in as it shows.
   CheckIn::TakeState(start_data_.checkInData);
   ReturnHome();

@@ -8,12 +8,10 @@
 namespace tumblo::request_detail {
 namespace {
 
-constexpr float kFirstPause = 0.25f;
-
 struct Attempt {
   std::string path;
   std::string body;
-  float pause;  // before the next one; even 0 waits for the next frame
+  float pause;  // before the next one
   float longest_pause;
   std::function<bool(bool delivered, const std::string& text)> settle;
 };

@@ -20,6 +20,8 @@
 
 namespace tumblo {
 
+class KeptRequests;
+
 // For a reply whose data nobody reads.
 struct NoData {};
 
@@ -50,6 +52,11 @@ namespace request_detail {
 // Judges a reply's envelope, and takes out its data.
 Verdict OpenEnvelope(bool delivered, const std::string& text, Json& data);
 
+// A request that is repeated waits this long before its second attempt, twice that before its third, and so on up to
+// its longest pause: a server that is down hears from each client only a few times a minute.
+constexpr float kFirstPause = 0.25f;
+constexpr float kLongestPause = 30;
+
 // Posts the body again and again for as long as `settle` returns false.
 void Post(std::string path, std::string body, float longest_pause,
           std::function<bool(bool delivered, const std::string& text)> settle);
@@ -78,7 +85,8 @@ class [[nodiscard]] Request {
     return *this;
   }
 
-  // Attempts come ever more slowly, down to one in that many seconds, and not on the next frame.
+  // Attempts after a failure come ever more slowly, down to one in that many seconds (30 unless given), and never on
+  // the next frame. The first goes out at once.
   Request& BackOff(float seconds) {
     longest_pause_ = seconds;
     return *this;
@@ -104,6 +112,8 @@ class [[nodiscard]] Request {
   }
 
  private:
+  friend class KeptRequests;
+
   enum class Repeat { Never, OnFailure, UnlessOk };
 
   void Start(Repeat repeat, Done done) const {
@@ -120,7 +130,7 @@ class [[nodiscard]] Request {
   std::string path_;
   std::string body_;
   Check check_ = nullptr;
-  float longest_pause_ = 0;
+  float longest_pause_ = request_detail::kLongestPause;
 };
 
 }  // namespace tumblo

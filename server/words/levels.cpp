@@ -89,7 +89,7 @@ std::vector<LevelInfo> Progress(Call& call) {
   return {{.maxLevel = LevelCount(), .type = kDifficulty, .userLevel = LevelsPassed(call)}};
 }
 
-// The app does not repeat a lost report, so a later level stands for those before it.
+// A later level stands for those before it.
 void MarkPassed(Call& call, int level) {
   RequireWellFormed(level >= 1 && level <= LevelCount());
   call.db.Run("INSERT INTO levels_passed VALUES (?, ?) ON CONFLICT DO UPDATE SET level = max(level, excluded.level)",
@@ -112,9 +112,10 @@ LevelsData ListLevels(Call& call, const LevelBody& body) {
   return data;
 }
 
+// The app sends a report again until it hears an answer, so one whose reply was lost comes twice, and counts once.
 LevelReportBackData ReportLevel(Call& call, const LevelReportBody& body) {
+  if (body.level > LevelsPassed(call)) CountLevelForTasks(call);
   MarkPassed(call, body.level);
-  CountLevelForTasks(call);
   return {.glevels = Progress(call), .userBaseInfo = call.DescribePlayer()};
 }
 

@@ -166,17 +166,6 @@ Wallet HeldWallet(GameKind game) {
   return wallet;
 }
 
-// The player as the server has stored them, asked for by a request that changes nothing of the wallet.
-std::optional<PlayerInfo> StoredPlayer(AppRun& run) {
-  std::optional<PlayerInfo> stored;
-  Request<PlayerInfo>("/push/tokenBind", BindPushTokenBody{.token = "push"})
-      .Send({kNoOwner, [&](const Outcome<PlayerInfo>& outcome) {
-               if (outcome.Ok()) stored = outcome.data;
-             }});
-  EXPECT_TRUE(run.RunUntil([&] { return stored.has_value(); }));
-  return stored;
-}
-
 // Started again on sound replies, the game holds what the server has stored.
 void ExpectTheServersWallet(const std::filesystem::path& folder, GameKind game) {
   AppRun run(folder, {.game = game});

@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <mutex>
+
 #include "engine/io/files.h"
 #include "framework/config/game_config.h"
 #include "online/http/http_client.h"
@@ -62,15 +65,43 @@ TEST_F(Requests, RepeatsTheSameBodyUntilItIsAnsweredOrAccepted) {
   traffic.Answer(kPath, {Response::Status(503), Response::Raw("?"), refused, refused, accepted});
   Request<GameGoldState>(kPath, FeedbackBody{.score = 5}).SendUntilAnswered(Keep());
   PlayZone::BaseParam.uid = 1;
-  Play("wait 0.3");
+  Play("wait 1");
   ASSERT_EQ(traffic.Count(kPath), 3);
   EXPECT_THAT(traffic.Bodies(kPath), testing::Each(traffic.Bodies(kPath)[0]));
 
   Request<GameGoldState>(kPath).SendUntilAccepted(Keep());
-  Play("wait 0.3");
+  Play("wait 0.5");
   ASSERT_EQ(outcomes.size(), 2);
   EXPECT_TRUE(outcomes[0].Refused());
   EXPECT_TRUE(outcomes[1].Ok());
+}
+
+// A server that is down for a minute hears a few attempts of each request, not thousands, and the first at once.
+TEST_F(Requests, ARepeatedRequestWaitsEverLongerForAServerThatIsDown) {
+  std::atomic<bool> down = true;
+  std::map<std::string, int> attempts;
+  std::mutex counting;
+  app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
+    if (!request.path.starts_with(kPath)) return serve();
+    const std::scoped_lock lock(counting);
+    ++attempts[request.path];
+    if (!down) return accepted;
+    return request.path == "/test/unreachable" ? Response::Drop() : refused;
+  });
+  Request<GameGoldState>("/test/unreachable").SendUntilAnswered(Keep());
+  Request<GameGoldState>("/test/refusing").SendUntilAccepted(Keep());
+  Play("wait 0.1");
+  EXPECT_THAT(attempts,
+              testing::ElementsAre(testing::Pair("/test/refusing", 1), testing::Pair("/test/unreachable", 1)));
+  Play("wait 60");
+  for (const auto& [path, count] : attempts) EXPECT_THAT(count, testing::AllOf(testing::Ge(5), testing::Le(8))) << path;
+  EXPECT_TRUE(outcomes.empty());
+
+  down = false;
+  Play("wait 30");
+  app.Server().SetHook({});
+  ASSERT_EQ(outcomes.size(), 2);
+  EXPECT_TRUE(outcomes[0].Ok() && outcomes[1].Ok());
 }
 
 TEST_F(Requests, AReportOutlivesItsSenderAndCanBackOff) {

@@ -80,6 +80,8 @@ TEST_F(ServicesTest, PackIsReportedUntilTheServerAnswersAndGrantedOnce) {
 
   traffic.Answer(kReport, {Response::Status(503), Response::Enciphered(R"({"code":0})")});
   Buy(pack);
+  // The repeats come after a quarter of a second, and then after half a second more.
+  Play("wait 0.5");
   EXPECT_THAT(traffic.Bodies(kReport), testing::AllOf(SizeIs(3), Each(traffic.Bodies(kConfirm).at(0))));
   EXPECT_EQ(traffic.Count(kConfirm), 1);
   EXPECT_EQ(Wallet(), before + Worth(RewardOf(pack)));

@@ -34,6 +34,8 @@ class ProgressServerTest : public ServerTest {
 TEST_F(ProgressServerTest, DailyTasksStartAfreshAndLastingOnesLeadOn) {
   EXPECT_NE(Claim(Tasks().dailyTasks.at(0)), 0) << "not earned yet";
   for (int level = 1; level <= 10; ++level) Post<LevelReportBackData>("/level/report", LevelReportBody{.level = level});
+  // As after a lost reply.
+  Post<LevelReportBackData>("/level/report", LevelReportBody{.level = 10});
   const AllTaskDatas done = Tasks();
   for (const TaskData& task : {done.dailyTasks.at(0), done.routineTasks.at(0)}) {
     EXPECT_NE(Claim(task, 1), 0) << "more than it pays";

@@ -314,12 +314,27 @@ TEST_F(PlayScreen, TheVideoButtonExplainsItselfOnceAndPays) {
   EXPECT_EQ(Held(Gold), 600);
   EXPECT_EQ(Counts().AdsCount, 1);
 
-  // Only the server's answer pays: the count alone leaves the amount held as it was.
+  // Only the server's answer pays, and only then does the text count up.
   traffic.Answer("/reward/watchVideoReward", {server::Response::Status(503)});
   Play("tap Right/video\nuntil SampleVideo");
   WatchVideo(app);
-  Play("wait 2.5");
+  Play("wait 0.5");
+  Picture("words_video_claim_failed");
+  Play("wait 2\nexpect MainGame/golds 600");
   EXPECT_EQ(Held(Gold), 600);
+
+  traffic.Answer("/reward/add", {server::Response::Enciphered(R"({"code":1,"message":"No"})")});
+  Play("tap Right/video\nuntil SampleVideo");
+  WatchVideo(app);
+  Play("wait 2.5\nexpect MainGame/golds 600");
+  EXPECT_EQ(Held(Gold), 600);
+
+  Play("tap Right/video\nuntil SampleVideo");
+  WatchVideo(app);
+  Play("wait 0.5");
+  Picture("words_video_claim_paid");
+  Play("wait 2\nexpect MainGame/golds 700");
+  EXPECT_EQ(Held(Gold), 700);
 }
 
 // The level's figures have gone out by the time a video that was started at its end is over.

@@ -84,6 +84,13 @@ TEST_F(ProgressTest, TheHomeScreenOffersTheCheckInOnEachNewDay) {
   EXPECT_EQ(traffic.Count("/reward/add"), 2);
 }
 
+TEST_F(ProgressTest, ACheckInWhoseClaimFailsIsClaimedAgainAndPaid) {
+  traffic.Answer("/reward/add", {Response::Status(503)});
+  Play("until CheckIn/Red\ntap Red\nuntil Collect\nwait 0.3\ntap Collect\nwait 2\nexpect Home/golds 550");
+  EXPECT_EQ(traffic.Count("/reward/add"), 2);
+  EXPECT_EQ(PlayerInfoManager::Instance().GetPlayer().token, 550) << "the server's record";
+}
+
 TEST_F(ProgressTest, ATaskIsCompletedByPlayAnnouncedAndClaimedOnce) {
   app.Server().EditContent([](GameContent& content) {
     content.word_progress.daily_tasks.at(0).targetNum = 1;

@@ -41,9 +41,12 @@ void WatchAdGolds::ClickSeeAds() {
 
 void WatchAdGolds::AdsShowSuccess() {
   std::exchange(AdsEnd, {})();
-  AdsReportGetReward(AddAnimationText);
-  // This pop-up pays at once; the server's reply then says what is held.
-  PlayerInfoManager::Instance().SetGameCurrency(GameCurrencyType::Gold, WordZone::AdFreeTokenWorth, true);
+  // This pop-up pays, and counts up, at once; the server's reply then says what is held.
+  const int held = PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Gold);
+  const int worth = WordZone::AdFreeTokenWorth;
+  if (AddAnimationText) DoTextAddNumber(AddAnimationText, held, SaturatedSum(held, worth), GameCurrencyType::Gold, 1);
+  AdsReportGetReward({});
+  PlayerInfoManager::Instance().SetGameCurrency(GameCurrencyType::Gold, worth, true);
 }
 
 void WatchAdGolds::AdsReportGetReward(Ref<Text> uiText) {
@@ -53,13 +56,18 @@ void WatchAdGolds::AdsReportGetReward(Ref<Text> uiText) {
   tip->SetSingleReward(false, worth, kTokens, false);
   tip->DoSingleFlyAnimation(FlyType::Gold);
 
+  // The text shows what is held: it counts up only once the server has paid, and to what it holds then.
   const int held = PlayerInfoManager::Instance().GetGameCurrency(kTokens);
-  // A plain count: the server's reply, not the count's end, settles what is held.
-  if (uiText) DoTextAddNumber(uiText, held, SaturatedSum(held, worth), kTokens, 1);
-
-  Request<AdsVideoRewardData>("/reward/watchVideoReward").Send([](const Outcome<AdsVideoRewardData>& outcome) {
-    if (outcome.Ok() && outcome.data.reward) PlayerInfoManager::Instance().RewardReport(*outcome.data.reward);
-  });
+  const Action count_up{kNoOwner, [uiText, held] {
+                          const int paid = PlayerInfoManager::Instance().GetGameCurrency(kTokens);
+                          if (uiText) DoTextAddNumber(uiText, held, paid, kTokens, 1);
+                        }};
+  const auto claim = [count_up](const Outcome<AdsVideoRewardData>& outcome) {
+    if (!outcome.Ok() || !outcome.data.reward) return;
+    constexpr int kOwn = PlayerInfoManager::kOwnIncome;
+    PlayerInfoManager::Instance().RewardReport(*outcome.data.reward, kOwn, kOwn, 0, count_up);
+  };
+  Request<AdsVideoRewardData>("/reward/watchVideoReward").Send({kNoOwner, claim});
 }
 
 }  // namespace tumblo

@@ -11,7 +11,7 @@ class WatchAdGolds : public UIService::UI {
   // Opens it. `uiText` counts the tokens up; `ads_start` runs before the video, and `ads_end` when it was watched.
   static void ShowExchange(Ref<Text> uiText, Action ads_start = {}, Action ads_end = {});
   // Pays for a video that has been watched: shows the tokens and claims them from the server, whose answer alone
-  // changes what is held.
+  // changes what is held. `uiText` counts up as that answer comes, to the amount it holds.
   static void AdsReportGetReward(Ref<Text> uiText);
 
  private:

@@ -22,13 +22,28 @@ void SetPassLevel(int level) {
   PlayerInfoManager::Instance().SetGameCurrency(GameCurrencyType::Level, WordZone::PassLevel);
 }
 
+constexpr char kLevelReport[] = "/level/report";
+
+// Also the answer to a report that an earlier run kept.
 void OnLevelReported(const Outcome<LevelReportBackData>& outcome) {
   if (!outcome.Ok()) return;
-  if (!outcome.data.glevels.empty()) SetPassLevel(outcome.data.glevels.front().userLevel);
+  if (!outcome.data.glevels.empty()) SetPassLevel(NormalMode::PassedLevel(outcome.data.glevels.front().userLevel));
   TasksManager::Instance().RefreshData(TaskTypes::level, 1);
 }
 
 }  // namespace
+
+void NormalMode::ListenToReports() {
+  PlayerInfoManager::Kept().OnAnswer<LevelReportBackData>(kLevelReport, &OnLevelReported);
+}
+
+int NormalMode::PassedLevel(int server_level) {
+  int passed = server_level;
+  for (const LevelReportBody& report : PlayerInfoManager::Kept().Waiting<LevelReportBody>(kLevelReport)) {
+    passed = std::max(passed, report.level);
+  }
+  return passed;
+}
 
 int NormalMode::Level() const { return screen_.Play().mapConfig.level; }
 
@@ -66,7 +81,8 @@ void NormalMode::ShowWinWinShow(Winnings won) {
 void NormalMode::LevelWinReport() {
   SetPassLevel(Level());
   const LevelReportBody body{.type = screen_.Play().mapConfig.type, .level = Level()};
-  Request<LevelReportBackData>("/level/report", body).Send(&OnLevelReported);
+  // Kept with the claim that follows, so that neither the win nor its reward is lost to a failure or a kill.
+  PlayerInfoManager::Kept().Send(Request<LevelReportBackData>(kLevelReport, body));
 }
 
 void NormalMode::levelRewardReoprt(Winnings won) {

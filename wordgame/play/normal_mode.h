@@ -12,6 +12,11 @@ class NormalMode : public PlayMode {
  public:
   explicit NormalMode(MainGame& screen) : screen_(screen) {}
 
+  // Takes the answers to level reports, also those kept by an earlier run. Called at launch.
+  static void ListenToReports();
+  // The passed level that the server names, or a later one whose report is still on its way.
+  static int PassedLevel(int server_level);
+
   GAMEType Type() const override { return GAMEType::Normal; }
   void OnStart() override;
   void OnWin() override;

@@ -2,12 +2,15 @@
 
 #include "online/clock/server_now_time.h"
 #include "online/events/log_event_manager.h"
+#include "protocol/grades.h"
 #include "wordgame/grades/can_up_grade.h"
 #include "wordgame/grades/up_grade.h"
 #include "wordgame/word_zone.h"
 
 namespace tumblo {
 namespace {
+
+constexpr char kRewardAdd[] = "/reward/add";
 
 RewardAction ClaimOf(const auto& reward) {
   RewardAction action{.type = reward.type, .name = reward.name, .timestamp = reward.timestamp, .today = reward.today};
@@ -87,15 +90,33 @@ void PlayerInfoManager::RewardReport(const MapReward& mapReward, int addGold, in
   Report(std::move(action), std::move(call));
 }
 
+KeptRequests& PlayerInfoManager::Kept() {
+  static KeptRequests kept("words");
+  return kept;
+}
+
+void PlayerInfoManager::ListenToClaims() {
+  Kept().OnAnswer<PlayerInfo>(kRewardAdd, {this, &PlayerInfoManager::OnClaimAnswered});
+}
+
 void PlayerInfoManager::Report(RewardAction action, Action call) {
   action.uid = playerInfo.uid;
   action.userTimestamp = ServerNowTime::Instance().GetTimeStamp();
-  const auto refresh = [this, call](const Outcome<PlayerInfo>& outcome) {
-    if (!outcome.Ok()) return;
-    RefreshPlayer(outcome.data);
-    call();
+  const auto paid = [call](const Outcome<PlayerInfo>& outcome) {
+    if (outcome.Ok()) call();
   };
-  Request<PlayerInfo>("/reward/add", AddActionBody{.action = std::move(action)}).Send({this, refresh});
+  Kept().Send(Request<PlayerInfo>(kRewardAdd, AddActionBody{.action = std::move(action)}), {this, paid});
+}
+
+void PlayerInfoManager::OnClaimAnswered(const Outcome<PlayerInfo>& outcome) {
+  outcome.Ok() ? RefreshPlayer(outcome.data) : AskForPlayer();
+}
+
+void PlayerInfoManager::AskForPlayer() {
+  const auto take = [this](const Outcome<IdentitysData>& outcome) {
+    if (outcome.Ok() && outcome.data.userBaseInfo) RefreshPlayer(*outcome.data.userBaseInfo);
+  };
+  Request<IdentitysData>("/account/identity").SendUntilAnswered({this, take});
 }
 
 }  // namespace tumblo

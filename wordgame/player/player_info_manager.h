@@ -4,7 +4,7 @@
 #include <map>
 
 #include "framework/core/singleton.h"
-#include "online/http/request.h"
+#include "online/http/kept_requests.h"
 #include "protocol/check_in.h"
 #include "protocol/rewards.h"
 #include "protocol/tasks.h"
@@ -37,7 +37,14 @@ class PlayerInfoManager : public Singleton<PlayerInfoManager> {
   // Offers the grade that the player has reached and not yet taken.
   void CheckCanUpGrende();
 
-  // A report changes no amount; its reply does, and then `call` runs. A report that fails is not repeated.
+  // The level reports and reward claims that the server has not answered yet, on the device across a kill. They go
+  // out in the order they were made, so that a level is reported before its reward is claimed.
+  static KeptRequests& Kept();
+  // Takes the answers to claims, also those kept by an earlier run. Called at launch.
+  void ListenToClaims();
+
+  // A report changes no amount; its reply does, and then `call` runs. It is kept until the server answers, and
+  // after a refusal the player is asked for again: a claim whose first reply was lost is refused, though paid.
   void RewardReport(const DoCheckInReward& checkInReward, bool add);
   void RewardReport(const TaskData& taskData, Action call = {});
   void RewardReport(const MapReward& mapReward, int addGold = kOwnIncome, int addCash = kOwnIncome,
@@ -45,6 +52,8 @@ class PlayerInfoManager : public Singleton<PlayerInfoManager> {
 
  private:
   void Report(RewardAction action, Action call);
+  void OnClaimAnswered(const Outcome<PlayerInfo>& outcome);
+  void AskForPlayer();
 
   PlayerInfo playerInfo;
   std::map<GameCurrencyType, GameCurrency> GameCurrencys;

@@ -1,0 +1,137 @@
+// A level's win and its reward are reported until the server answers, across failures and kills, and paid once.
+#include <gmock/gmock.h>
+
+#include "tests/support/word_moves.h"
+#include "tests/support/word_test.h"
+
+namespace tumblo {
+namespace {
+
+using server::Response;
+
+constexpr char kRewardAdd[] = "/reward/add";
+constexpr char kLevelReport[] = "/level/report";
+const Options kWords{.game = GameKind::Words};
+
+void OpenHome(AppRun& run) {
+  run.app.Server().EditContent([](server::GameContent& content) { content.word_progress.check_in_rewards.clear(); });
+  run.Play("until Home/GoGame");
+}
+
+// With no hint and no bonus word.
+void WinFirstLevel(AppRun& run) {
+  run.Play("tap Home/GoGame");
+  ASSERT_TRUE(run.RunUntil([] { return AppRun::IsShown("tile"); }));
+  for (const std::string& word : Answers()) {
+    run.Play("wait 6.5");  // the hand shows each word first
+    Swipe(run, word);
+  }
+}
+
+// What the server holds once the first level has been paid, and only once.
+std::pair<int, int> PaidForFirstLevel() {
+  const server::StartingWallet start = server::LoadGameContent("").starting_wallet;
+  const MapReward& reward = WordZone::MapConfigs.at(1).reward;
+  EXPECT_EQ(reward.cashIncomes.at(0).unit.Str(), "cash");
+  return {start.token + reward.income.number, start.cash + reward.cashIncomes.at(0).number};
+}
+
+// The server's passed level, and its wallet, are those the game shows.
+void ExpectOnePaidWin(AppRun& run) {
+  EXPECT_EQ(WordZone::PassLevel, 1);
+  const std::optional<PlayerInfo> stored = StoredPlayer(run);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(std::pair(stored->token, stored->cash), PaidForFirstLevel());
+  PlayerInfoManager& held = PlayerInfoManager::Instance();
+  EXPECT_EQ(held.GetGameCurrency(GameCurrencyType::Gold), stored->token);
+  EXPECT_EQ(held.GetGameCurrency(GameCurrencyType::Cash), stored->cash);
+  EXPECT_EQ(held.GetGameCurrency(GameCurrencyType::Intelligence), stored->intelligence);
+  EXPECT_GT(stored->intelligence, 0);
+
+  std::optional<int> passed;
+  Request<LevelsData>("/level/levelsData", LevelBody{.type = "easy"})
+      .Send({kNoOwner, [&](const Outcome<LevelsData>& outcome) {
+               if (outcome.Ok() && !outcome.data.glevels.empty()) passed = outcome.data.glevels.front().userLevel;
+             }});
+  ASSERT_TRUE(run.RunUntil([&] { return passed.has_value(); }));
+  EXPECT_EQ(passed, 1) << "on the server";
+}
+
+struct Fault {
+  const char* name;
+  void (*strike)(Traffic&);
+};
+
+const Fault kFaults[] = {
+    {"Unavailable", [](Traffic& traffic) { traffic.Answer(kRewardAdd, {Response::Status(503)}); }},
+    // It is paid, and the claim sent again is refused.
+    {"ReplyLost", [](Traffic& traffic) { traffic.LoseReplies(kRewardAdd, 1); }},
+};
+
+class FailedClaim : public testing::TestWithParam<Fault> {};
+
+TEST_P(FailedClaim, OfAWinIsSentAgainAndPaidOnce) {
+  const TemporaryFolder folder;
+  AppRun run(folder.Path(), kWords);
+  Traffic traffic(run.app.Server());
+  OpenHome(run);
+  GetParam().strike(traffic);
+  WinFirstLevel(run);
+  run.Play("until WinShow\nwait 3");
+  run.Picture(fmt::format("words_win_claim_{}", GetParam().name));
+  EXPECT_EQ(traffic.Count(kRewardAdd), 2);
+  ExpectOnePaidWin(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedClaim, testing::ValuesIn(kFaults), [](const auto& test) { return test.param.name; });
+
+// Where the app dies: as the request reaches the server, or once the server has handled it and before the reply is
+// read.
+struct KillPoint {
+  const char* name;
+  const char* path;
+  bool served;
+};
+
+const KillPoint kKillPoints[] = {
+    {"BeforeTheReportArrives", kLevelReport, false},
+    {"AfterTheReport", kLevelReport, true},
+    {"BeforeTheClaimArrives", kRewardAdd, false},
+    {"AfterTheClaim", kRewardAdd, true},
+};
+
+class KilledWin : public testing::TestWithParam<KillPoint> {};
+
+TEST_P(KilledWin, IsReportedAndPaidOnceAfterTheRestart) {
+  const KillPoint& kill = GetParam();
+  const TemporaryFolder folder;
+  InOwnProcess([&] {
+    AppRun run(folder.Path(), kWords);
+    OpenHome(run);
+    run.app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
+      if (request.path != kill.path) return serve();
+      if (kill.served) serve();
+      std::fflush(nullptr);
+      _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    });
+    WinFirstLevel(run);
+    (void)run.RunUntil([] { return false; }, 10);
+    FAIL() << "the app was never killed";
+  });
+
+  AppRun run(folder.Path(), kWords);
+  Traffic traffic(run.app.Server());
+  // A report still on the device waits a little longer, and the level shows as passed meanwhile.
+  traffic.Answer(kLevelReport, {Response::Status(503), Response::Status(503)});
+  OpenHome(run);
+  EXPECT_EQ(WordZone::PassLevel, 1);
+  if (kill.path == kLevelReport && !kill.served) run.Picture("words_home_while_a_kept_report_waits");
+  run.Play("wait 5");
+  EXPECT_LE(traffic.Count(kRewardAdd), 1);
+  ExpectOnePaidWin(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledWin, testing::ValuesIn(kKillPoints), [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace tumblo
