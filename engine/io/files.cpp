@@ -73,7 +73,10 @@ void Files::Open(const fs::path& data_folder) {
   }
   if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(lock);
-    throw std::runtime_error(fmt::format("another copy of the game is using the data folder {}", data_folder.string()));
+    throw std::runtime_error(
+        fmt::format("Another copy of the game is using the data folder {}.\n"
+                    "Close that copy, or start this one with --data-dir and another folder.",
+                    data_folder.string()));
   }
   lock_descriptor = lock;
 }

@@ -17,7 +17,8 @@ void SoundManager::Register(Ref<Node> stage) {
   SharedConfig::VIBRATE_ENABLE = Prefs::GetInt(SharedConfig::PRE_VIBRATE_ENABLE_NAME, 1) == 1;
   stage_ = stage;
   SetMusic(1);
-  SetSound(1);
+  // The word game's settings show this one, so it says whether sound plays.
+  SetSound(SharedConfig::SOUND_ENABLE ? 1 : 0);
 }
 
 void SoundManager::PlaySound(std::string_view type, const std::string& name) {

@@ -14,28 +14,29 @@ bool PayoutRequest::MaySend(std::string_view email) const {
   return false;
 }
 
-void PayoutRequest::Send(const RedeemBody& body, Action accepted) {
+void PayoutRequest::Send(const RedeemBody& body, Action accepted, Action unanswered) {
   isRedeeming = true;
   // A game that does not read the record does not need the reply to carry one.
   if (take_record_) {
-    const auto answered = [this, accepted](const Outcome<PlayerInfo>& outcome) {
-      if (!Settle(outcome)) return;
+    const auto answered = [this, accepted, unanswered](const Outcome<PlayerInfo>& outcome) {
+      if (!Settle(outcome, unanswered)) return;
       take_record_(outcome.data);
       accepted();
     };
     Request<PlayerInfo>(kPath, body).Send({this, answered});
   } else {
-    const auto answered = [this, accepted](const Outcome<>& outcome) {
-      if (Settle(outcome)) accepted();
+    const auto answered = [this, accepted, unanswered](const Outcome<>& outcome) {
+      if (Settle(outcome, unanswered)) accepted();
     };
     Request<>(kPath, body).Send({this, answered});
   }
 }
 
-bool PayoutRequest::Settle(const Verdict& verdict) {
+bool PayoutRequest::Settle(const Verdict& verdict, const Action& unanswered) {
   isRedeeming = false;
   if (verdict.Failed()) {
     show_tip_(verdict.message);
+    unanswered();
   } else if (verdict.Refused()) {
     show_tip_(fmt::format("{} failed:\n{}", title_, verdict.message));
   } else {

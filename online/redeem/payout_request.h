@@ -25,12 +25,13 @@ class PayoutRequest : public Tracked {
 
   // When it may not, the player is told why.
   bool MaySend(std::string_view email) const;
-  // `accepted` is called after the player has been told of the success.
-  void Send(const RedeemBody& body, Action accepted);
+  // `accepted` is called after the player has been told of the success. `unanswered` is called after a failure,
+  // when the server may have taken the request all the same.
+  void Send(const RedeemBody& body, Action accepted, Action unanswered = {});
 
  private:
   // Tells the player how it went; true when the request was accepted.
-  bool Settle(const Verdict& verdict);
+  bool Settle(const Verdict& verdict, const Action& unanswered);
 
   std::string title_;
   ShowTip show_tip_;

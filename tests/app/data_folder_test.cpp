@@ -168,7 +168,10 @@ TEST_F(DataFolder, AReadOnlyFolderIsRefused) {
 
 TEST_F(DataFolder, ASecondCopyIsTurnedAway) {
   Files::Open(folder.Path());
-  ExpectRefusal("another copy");
+  ExpectRefusal(
+      fmt::format("Another copy of the game is using the data folder {}.\nClose that copy, or start this one "
+                  "with --data-dir and another folder.",
+                  folder.Path().string()));
   Files::Close();
   PlayOnce();
 }

@@ -203,6 +203,12 @@ TEST_F(Framework, AButtonPopsAndReturnsToItsOwnScaleHoweverOftenItIsPressed) {
   RunFor(0.2f);
   EXPECT_FLOAT_EQ(button->Scale().x, 0.5f);
   EXPECT_TRUE(hub->Find("BtnClick"));
+
+  // One that would be cut by the edges of a list swells the child that it names.
+  const Ref<Node> row = Make("<button size='200' pos='400 0' pops='go'><node name='go' size='50'/></button>");
+  tap({400, 0});
+  EXPECT_GT(row->Child("go")->Scale().x, 1.1f);
+  EXPECT_EQ(row->Scale().x, 1);
 }
 
 TEST_F(Framework, ShakesAndFillsEndWhereTheyShould) {

@@ -122,10 +122,21 @@ TEST_F(WordPlayer, TheStartClaimsNothingOfTheBallDropGame) {
   EXPECT_EQ(traffic.Count("/reward/report") + traffic.Count("/commodity/dealOrder"), 0);
 }
 
+// The settings show what plays, so one tap brings the sound back.
 TEST_F(WordPlayer, TheStoredSoundSwitchHoldsFromTheStart) {
   Prefs::SetInt(SharedConfig::PRE_SOUND_ENABLE_NAME, 0);
   EnterAfter(0);
   EXPECT_FALSE(SharedConfig::SOUND_ENABLE);
+  Play("tap opensetting\nwait 0.5");
+  EXPECT_TRUE(IsShown("Setting/soundoff") && !IsShown("Setting/soundon"));
+  Picture("words_settings_sound_off");
+
+  Play("tap soundoff\nwait 0.5");
+  EXPECT_TRUE(IsShown("Setting/soundon") && !IsShown("Setting/soundoff"));
+  Picture("words_settings_sound_on");
+  EXPECT_FALSE(Scene::Search("BtnClick"));
+  Play("tap musicon\nwait 0.5");
+  EXPECT_TRUE(Scene::Search("BtnClick"));
 }
 
 TEST_F(WordPlayer, ABindingMakesItsAccountTheOneOfLaterRequests) {

@@ -308,6 +308,36 @@ TEST_F(ProgressTest, AGiftCardCostsItsTokens) {
   Play("tap exchangeback\ntap Exchange/back\nexpect Home/golds 100000");
 }
 
+// A request whose reply is lost may have been paid for: the amounts and the pages are then the server's.
+TEST_F(ProgressTest, APayoutWhoseReplyIsLostShowsWhatTheServerDid) {
+  StartWith(600'000, 25'000);
+  const auto submit_and_lose_the_reply = [this](const char* field) {
+    Play(fmt::format("tap {}\ntype ada@mail.com", field));
+    traffic.LoseReplies("/redeem/withdrawal", 1);
+    Play("tap Submit\nuntil CurrencyTip/okbtn\nwait 0.5\ntap okbtn\nwait 1");
+  };
+
+  Play("tap Home/Diamond\nwait 0.5\nexpect mediamond 250.00\ntap cashout");
+  submit_and_lose_the_reply("EmailField");
+  Play("tap CashOut/Back\nexpect mediamond 150.00\ntap cashout\nwait 0.5");
+  EXPECT_TRUE(IsShown("Cashing"));
+  EXPECT_FALSE(IsShown("SubmitPage") || IsShown("NoEnoughPage"));
+  Picture("words_cash_out_after_a_lost_reply");
+  Play("tap CashingBack\ntap Close\nexpect Home/diamonds 150.00");
+
+  LeaveHome();
+  Exchange::FromUI = Exchange::From::Home;
+  ShowScreen<Exchange>()->InitData(WordZone::amazonExchanges);
+  Play("wait 0.3\ntap card1\nwait 0.5");
+  submit_and_lose_the_reply("emailinput");
+  Play("tap exchangeback\ntap card2\nwait 0.5");
+  EXPECT_TRUE(IsShown("Exchangeing"));
+  EXPECT_FALSE(IsShown("SubmitEmail") || IsShown("NoEnough"));
+  EXPECT_THAT(TextOf("exchangringtip"), testing::HasSubstr("$5 Gift"));
+  Play("tap exchangeback\ntap Exchange/back\nexpect Home/golds 100000");
+  EXPECT_EQ(traffic.Count("/redeem/withdrawal"), 2);
+}
+
 // As with a cash-out: the server keeps the request, so no second card is offered, in the same run or the next.
 TEST(GiftCardRestart, AGiftCardUnderWayIsNotOfferedAgain) {
   const TemporaryFolder folder;

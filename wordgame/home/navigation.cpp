@@ -22,17 +22,20 @@ struct Tab {
   const char* name;
   const char* screen;
   const char* button;
-  const char* cover;  // the look that it has while another tab is current
+  const char* look;   // while it is current
+  const char* cover;  // while another tab is
   const char* tap_event;
   const char* show_event;
 };
 
 using Event = LogEventType;
 constexpr std::array<Tab, 4> kTabs = {{
-    {State::HOME, "HOME", "Home", "homeOn", "homeOff", Event::Navigation_Click_TabHome, Event::ShowHome},
-    {State::LEVEL, "LEVEL", "Theme", "levelOn", "levelOff", Event::Navigation_Click_TabLevel, Event::ShowTheme},
-    {State::TASK, "TASK", "DailyTask", "taskOn", "taskOff", Event::Navigation_Click_TabTask, Event::ShowDailyTask},
-    {State::PROFILE, "PROFILE", "Profile", "profileOn", "profileOff", Event::Navigation_Click_TabProfile,
+    {State::HOME, "HOME", "Home", "homeOn", "homeLook", "homeOff", Event::Navigation_Click_TabHome, Event::ShowHome},
+    {State::LEVEL, "LEVEL", "Theme", "levelOn", "levelLook", "levelOff", Event::Navigation_Click_TabLevel,
+     Event::ShowTheme},
+    {State::TASK, "TASK", "DailyTask", "taskOn", "taskLook", "taskOff", Event::Navigation_Click_TabTask,
+     Event::ShowDailyTask},
+    {State::PROFILE, "PROFILE", "Profile", "profileOn", "profileLook", "profileOff", Event::Navigation_Click_TabProfile,
      Event::ShowProfile},
 }};
 
@@ -98,7 +101,10 @@ bool Navigation::OpenTasks() {
 }
 
 void Navigation::CheckOff(NavigationState state) {
-  for (const Tab& tab : kTabs) Child(tab.cover)->SetActive(tab.state != state);
+  for (const Tab& tab : kTabs) {
+    Child(tab.look)->SetActive(tab.state == state);
+    Child(tab.cover)->SetActive(tab.state != state);
+  }
 }
 
 }  // namespace tumblo

@@ -27,7 +27,8 @@ bool ShouldBeOpen(const SingleTheme& pack) {
 
 void OneItemTheme::InitItem(Ref<Node> cell, Action SeeMap) {
   cell_ = cell;
-  themebg = cell->OnClick("themebg", std::move(SeeMap))->Get<Image>();
+  cell->Get<Button>()->clicked.Add(std::move(SeeMap));
+  themebg = cell->Child<Image>("themebg");
   defultSprite = themebg->GetSprite();
 }
 
@@ -38,7 +39,7 @@ void OneItemTheme::SetData(const SingleTheme& pack, Color tint) {
   cell_->Child<Text>("toptext")->SetText(locked ? "" : pack.second_category.Str());
   cell_->Child<Text>("buttomtext")->SetText(locked ? "" : pack.describe.Str());
   cell_->Child("lock")->SetActive(locked);
-  themebg->Object().Get<Button>()->SetEnabled(!locked);
+  cell_->Get<Button>()->SetEnabled(!locked);
   themebg->SetSprite(defultSprite);
   themebg->SetColor(tint);
   if (locked) return;

@@ -27,7 +27,9 @@ void CashOut::OnShow(bool shown) {
 void CashOut::TakeOffer(const paypalData& offer) {
   if (!offer_.activeRedeemCash.IsEmpty()) return;  // this form sent one, which the server is still processing
   SetData(offer);
-  if (IsScreenShowing<CashOut>()) CheckEnough();
+  // A submit leaves the button covered until the form is opened again, unless the server holds its request.
+  const bool submitted = Child("SubmitMask")->IsActive();
+  if (IsScreenShowing<CashOut>() && (!submitted || !offer.activeRedeemCash.IsEmpty())) CheckEnough();
 }
 
 void CashOut::SetData(const paypalData& offer) {

@@ -22,7 +22,9 @@ class Redemption {
 
   // When it may not, the player is told why.
   bool MaySend(std::string_view email) const { return request_.MaySend(email); }
-  void SendToRedeem(const RedeemBody& body, Action succeeded) { request_.Send(body, std::move(succeeded)); }
+  // A request whose reply does not come may have been taken and paid for all the same, so the player and the offers
+  // are then asked for again: the amounts and the pages are the server's.
+  void SendToRedeem(const RedeemBody& body, Action succeeded);
 
  private:
   PayoutRequest request_;
