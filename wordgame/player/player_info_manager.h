@@ -49,11 +49,13 @@ class PlayerInfoManager : public Singleton<PlayerInfoManager> {
   void RewardReport(const TaskData& taskData, Action call = {});
   void RewardReport(const MapReward& mapReward, int addGold = kOwnIncome, int addCash = kOwnIncome,
                     int intelligence = 0, Action call = {});
+  // Asks the server for the record, which changes nothing there, until it comes: for when what a request did is not
+  // known.
+  void AskForPlayer();
 
  private:
   void Report(RewardAction action, Action call);
   void OnClaimAnswered(const Outcome<PlayerInfo>& outcome);
-  void AskForPlayer();
 
   PlayerInfo playerInfo;
   std::map<GameCurrencyType, GameCurrency> GameCurrencys;

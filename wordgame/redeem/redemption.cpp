@@ -2,7 +2,6 @@
 
 #include "engine/io/files.h"
 #include "online/http/request.h"
-#include "protocol/base_data.h"
 #include "wordgame/player/player_info_manager.h"
 #include "wordgame/redeem/cash_out.h"
 #include "wordgame/rewards/currency_tip.h"
@@ -14,19 +13,6 @@ namespace {
 constexpr float kLongestFetchPause = 4;
 
 void SetTip(std::string_view message) { CurrencyTip::GetInstance()->SetTip(message); }
-
-bool HasPlayer(const BaseData& data) { return bool(data.userBaseInfo); }
-
-// The start data carry the player, and asking for them again uses nothing up.
-void FetchPlayer() {
-  const auto taken = [](const Outcome<BaseData>& outcome) {
-    if (outcome.Ok()) PlayerInfoManager::Instance().RefreshPlayer(*outcome.data.userBaseInfo);
-  };
-  Request<BaseData>("/index/baseData")
-      .Needs(HasPlayer)
-      .BackOff(kLongestFetchPause)
-      .SendUntilAnswered({kNoOwner, taken});
-}
 
 // A request sent in this run stays under way, whatever an answer to an earlier request says.
 void KeepPending(OptionalText& fetched, const OptionalText& known) {
@@ -66,7 +52,7 @@ Redemption::Redemption(std::string_view title)
 
 void Redemption::SendToRedeem(const RedeemBody& body, Action succeeded) {
   request_.Send(body, std::move(succeeded), [] {
-    FetchPlayer();
+    PlayerInfoManager::Instance().AskForPlayer();
     FetchRedeemOffers();
   });
 }
