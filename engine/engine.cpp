@@ -140,6 +140,7 @@ void Engine::DeliverEvents() {
   if (simulated_) Web::WaitForAll(kSimulatedWaitSeconds);
   Web::Poll();
   Background::DeliverFinished(simulated_);
+  Prefs::NoteFinishedWrite(simulated_);
   MainThread::RunPosted();
 }
 

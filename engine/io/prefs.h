@@ -1,6 +1,7 @@
 // The key-value settings store. Changes reach the disk at the end of their frame.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,13 @@ class Prefs {
   static void SetString(std::string_view key, std::string_view value);
   static void DeleteKey(std::string_view key);
 
-  // Writes now, if anything has changed.
+  // Writes now, if anything has changed. The frame waits for the disk, so this is for moments outside play.
   static void Save();
+
+  // Changes are counted as they are made: once Written() reaches what Changes() was, those are all on disk. The
+  // count of what is written moves on when the engine notes a finished write, early in a frame.
+  static std::uint64_t Changes();
+  static std::uint64_t Written();
 
   // --- The engine's side
 
@@ -28,6 +34,9 @@ class Prefs {
   static void Open();
   // Starts writing what has changed, unless a write is still under way: a frame never waits for the disk.
   static void SaveInBackground();
+  // Takes note of a background write that has finished; with `wait`, waits for the one under way, so that a run on
+  // simulated time repeats.
+  static void NoteFinishedWrite(bool wait);
 };
 
 }  // namespace tumblo
