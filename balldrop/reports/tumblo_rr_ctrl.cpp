@@ -4,16 +4,22 @@
 #include "balldrop/pools/fruit_sprite_aggregate.h"
 #include "balldrop/slots/slot_prizes.h"
 #include "balldrop/wallet/tumblo_assets_ctrl.h"
-#include "protocol/rewards.h"
+#include "engine/io/prefs.h"
+#include "framework/core/saturate.h"
 
 namespace tumblo {
 namespace {
 
-Request<> ReportOf(const TumbloReportRewardData& action) {
-  return Request<>("/reward/report", TumbloReportRewardBody{.action = action});
-}
+constexpr char kPath[] = "/reward/report";
+// The peg income gathered and not yet reported.
+constexpr char kUnreportedTokens[] = "unreportedtokens";
+constexpr char kUnreportedCash[] = "unreportedcash";
 
-void DoReport(const TumbloReportRewardData& action) { ReportOf(action).SendUntilAnswered(); }
+// A report as it is kept, without the common parameters.
+struct KeptReport {
+  RECORD;
+  FIELD(TumbloReportRewardData, action);
+};
 
 // Every report but that of the pegs spells out what it lacks.
 TumbloReportRewardData Blank(const char* type) {
@@ -29,24 +35,75 @@ void ReportSlotWin(int result, const SlotPrize& prize) {
   if (prize.asset == TumbloConfig::COMMON_REWARD_Ball) action.ballIncome = prize.amount;
   if (prize.asset == TumbloConfig::COMMON_REWARD_Token) action.tokenIncome = prize.amount;
   if (prize.asset == TumbloConfig::COMMON_REWARD_Cash) action.cashIncome = prize.amount;
-  DoReport(action);
+  TumbloRRCtrl::Instance().Keep(action);
+}
+
+TumbloReportRewardData SubscriptionReward(int tokens, int cents) {
+  TumbloReportRewardData action = Blank(TumbloConfig::REWARD_REPORT_TYPE_Subscription);
+  action.tokenIncome = tokens;
+  action.cashIncome = cents;
+  return action;
 }
 
 void ReportCashSpent(const char* type, int cents) {
   TumbloReportRewardData action = Blank(type);
   action.cost = GameGoldState{.number = cents, .unit = TumbloConfig::COMMON_REWARD_Cash};
-  DoReport(action);
+  TumbloRRCtrl::Instance().Keep(action);
 }
 
 }  // namespace
 
-void TumbloRRCtrl::Init() { OLD_Golds = OLD_Cash = 0; }
+void TumbloRRCtrl::Keep(const TumbloReportRewardData& action) {
+  reports.Send(Request<>(kPath, TumbloReportRewardBody{.action = action}));
+}
+
+void TumbloRRCtrl::Init() {
+  // What this run gathered is in the store as well, so the store alone says what is pending.
+  OLD_Golds = std::max(Prefs::GetInt(kUnreportedTokens), 0);
+  OLD_Cash = std::max(Prefs::GetInt(kUnreportedCash), 0);
+  CollisionRewardReport();
+}
+
+void TumbloRRCtrl::AddUnanswered(PlayerInfo& player) const {
+  UserFruitData::Counts fruits = player.fruitData.ToCounts();
+  for (const KeptReport& report : reports.Waiting<KeptReport>(kPath)) {
+    const TumbloReportRewardData& action = report.action;
+    std::int64_t cents = action.cashIncome;
+    if (action.cost && action.cost->unit == TumbloConfig::COMMON_REWARD_Cash) cents -= action.cost->number;
+    player.token = SaturatedSum(player.token, action.tokenIncome);
+    player.cash = SaturatedSum(player.cash, cents);
+    if (action.fruitIncome && action.fruitIncome->number != 0) {
+      int& count = fruits.at(TumbloAssetsCtrl::GetClientFruitTypesIndex(action.fruitIncome->unit));
+      count = SaturatedSum(count, action.fruitIncome->number);
+    }
+  }
+  player.fruitData = UserFruitData::FromCounts(fruits, player.fruitData.uid);
+}
+
+// Written with every hit, as the settings store writes at the end of the frame, in the background.
+void TumbloRRCtrl::StorePegIncome() const {
+  Prefs::SetInt(kUnreportedTokens, Saturate(OLD_Golds));
+  Prefs::SetInt(kUnreportedCash, Saturate(OLD_Cash));
+}
+
+void TumbloRRCtrl::CollisionGoldRewardAdd(int tokens) {
+  OLD_Golds += tokens;
+  StorePegIncome();
+}
+
+void TumbloRRCtrl::CollisionCashRewardAdd(int cents) {
+  OLD_Cash += cents;
+  StorePegIncome();
+}
 
 void TumbloRRCtrl::CollisionRewardReport() {
   if (OLD_Golds == 0 && OLD_Cash == 0) return;
-  DoReport({.type = TumbloConfig::REWARD_REPORT_TYPE_Collision,
-            .tokenIncome = std::exchange(OLD_Golds, 0),
-            .cashIncome = std::exchange(OLD_Cash, 0)});
+  // In one frame, so that after a kill the income is either still pending or in its report.
+  Keep({.type = TumbloConfig::REWARD_REPORT_TYPE_Collision,
+        .tokenIncome = std::exchange(OLD_Golds, 0),
+        .cashIncome = std::exchange(OLD_Cash, 0)});
+  Prefs::DeleteKey(kUnreportedTokens);
+  Prefs::DeleteKey(kUnreportedCash);
 }
 
 void TumbloRRCtrl::InBottleRewardReport(const BottleRewardData& reward) {
@@ -60,7 +117,7 @@ void TumbloRRCtrl::InBottleRewardReport(const BottleRewardData& reward) {
   } else {
     return;
   }
-  DoReport(action);
+  Instance().Keep(action);
 }
 
 void TumbloRRCtrl::SlotGameRewardReport(int result) { ReportSlotWin(result, CashPrizeOf(result)); }
@@ -76,16 +133,17 @@ void TumbloRRCtrl::CashBuyToolsRewardReport() {
 }
 
 void TumbloRRCtrl::PurchaseSubscriptionReport(int tokens, int cents) {
-  TumbloReportRewardData action = Blank(TumbloConfig::REWARD_REPORT_TYPE_Subscription);
-  action.tokenIncome = tokens;
-  action.cashIncome = cents;
-  DoReport(action);
+  Instance().Keep(SubscriptionReward(tokens, cents));
+}
+
+void TumbloRRCtrl::PurchaseGrantReport(int tokens, int cents) {
+  Request<>(kPath, TumbloReportRewardBody{.action = SubscriptionReward(tokens, cents)}).SendUntilAnswered();
 }
 
 void TumbloRRCtrl::BuyThemeCostReport(const GameGoldState& cost, Request<>::Done callback) {
   TumbloReportRewardData action = Blank(TumbloConfig::REWARD_REPORT_TYPE_BuyTheme);
   action.cost = cost;
-  ReportOf(action).Send(std::move(callback));
+  Request<>(kPath, TumbloReportRewardBody{.action = action}).Send(std::move(callback));
 }
 
 }  // namespace tumblo
