@@ -23,20 +23,18 @@ class Prefs {
   // Writes now, if anything has changed. The frame waits for the disk, so this is for moments outside play.
   static void Save();
 
-  // Changes are counted as they are made: once Written() reaches what Changes() was, those are all on disk. The
-  // count of what is written moves on when the engine notes a finished write, early in a frame.
+  // Changes are counted as they are made. Whether all of the first that many are on disk: it turns true once the
+  // background write that took them has finished, which is never waited for, except on simulated time (see Open).
   static std::uint64_t Changes();
-  static std::uint64_t Written();
+  static bool IsOnDisk(std::uint64_t changes);
 
   // --- The engine's side
 
-  // Reads the store from the data folder. A damaged one is set aside under another name.
-  static void Open();
+  // Reads the store from the data folder. A damaged one is set aside under another name. With `repeatable`, IsOnDisk
+  // writes what it asks about and waits for it, so that a run on simulated time does not hang on the disk's speed.
+  static void Open(bool repeatable = false);
   // Starts writing what has changed, unless a write is still under way: a frame never waits for the disk.
   static void SaveInBackground();
-  // Takes note of a background write that has finished; with `wait`, waits for the one under way, so that a run on
-  // simulated time repeats.
-  static void NoteFinishedWrite(bool wait);
 };
 
 }  // namespace tumblo

@@ -67,7 +67,7 @@ Routine KeptRequests::WriteThenSend() {
   co_await EndOfFrame();
   const std::uint64_t changes = Prefs::Changes();
   const std::size_t covered = entries_.size();
-  if (Prefs::Written() < changes) co_await Until([changes] { return Prefs::Written() >= changes; });
+  if (!Prefs::IsOnDisk(changes)) co_await Until([changes] { return Prefs::IsOnDisk(changes); });
   for (std::size_t index = 0; index < covered; ++index) entries_[index].on_disk = true;
   SendFirst();
 }

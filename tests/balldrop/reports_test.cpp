@@ -110,8 +110,9 @@ const Kill kKills[] = {
        Board().slotsMoveCtrl->BallInSlots = {};
        for (int x = -300; x <= 300; x += 150) run.Play(fmt::format("tap DropArea {} 0\nwait 0.3", x));
        ASSERT_TRUE(run.RunUntil(AllBallsParked));
-       run.Play("wait 0.1");
        ASSERT_GT(Prefs::GetInt("unreportedtokens") + Prefs::GetInt("unreportedcash"), 0);
+       // Simulated frames come faster than the disk, so the last ones' write is waited for.
+       ASSERT_TRUE(Prefs::IsOnDisk(Prefs::Changes()));
        note();
      }},
 };
