@@ -6,6 +6,7 @@
 #include "balldrop/wallet/tumblo_assets_ctrl.h"
 #include "engine/io/prefs.h"
 #include "framework/core/saturate.h"
+#include "online/clock/server_now_time.h"
 
 namespace tumblo {
 namespace {
@@ -14,12 +15,36 @@ constexpr char kPath[] = "/reward/report";
 // The peg income gathered and not yet reported.
 constexpr char kUnreportedTokens[] = "unreportedtokens";
 constexpr char kUnreportedCash[] = "unreportedcash";
+// Each report is named by the series of this install and its number in it.
+constexpr char kReportSeries[] = "reportseries";
+constexpr char kReportNumber[] = "reportnumber";
+// The server's answer to a report that it has counted before.
+constexpr int kRepeated = 409;
 
 // A report as it is kept, without the common parameters.
 struct KeptReport {
   RECORD;
   FIELD(TumbloReportRewardData, action);
 };
+
+// Kept in the same frame as the report, so that no name is given twice, also after a kill. A store that was lost
+// starts a new series, which no earlier report of this player has used.
+std::string NextReportId() {
+  if (!Prefs::HasKey(kReportSeries)) {
+    Prefs::SetString(kReportSeries, fmt::format("{:x}", ServerNowTime::Instance().GetTimeStamp()));
+  }
+  const int number = Prefs::GetInt(kReportNumber) + 1;
+  Prefs::SetInt(kReportNumber, number);
+  return fmt::format("{}-{}", Prefs::GetString(kReportSeries), number);
+}
+
+// What the report adds to the tokens and cash.
+std::int64_t CentsOf(const TumbloReportRewardData& action) {
+  const bool paid_in_cash = action.cost && action.cost->unit == TumbloConfig::COMMON_REWARD_Cash;
+  return action.cashIncome - (paid_in_cash ? action.cost->number : 0);
+}
+
+bool HasFruit(const TumbloReportRewardData& action) { return action.fruitIncome && action.fruitIncome->number != 0; }
 
 // Every report but that of the pegs spells out what it lacks.
 TumbloReportRewardData Blank(const char* type) {
@@ -54,7 +79,34 @@ void ReportCashSpent(const char* type, int cents) {
 }  // namespace
 
 void TumbloRRCtrl::Keep(const TumbloReportRewardData& action) {
-  reports.Send(Request<>(kPath, TumbloReportRewardBody{.action = action}));
+  TumbloReportRewardData named = action;
+  named.reportId = NextReportId();
+  reports.Send(Request<>(kPath, TumbloReportRewardBody{.action = named}));
+  unanswered.push_back({std::move(named), false});
+}
+
+void TumbloRRCtrl::Start() {
+  if (!std::exchange(started, true)) reports.OnAnswer<>(kPath, {this, &TumbloRRCtrl::OnAnswer});
+  unanswered.clear();
+  for (KeptReport& report : reports.Waiting<KeptReport>(kPath)) unanswered.push_back({std::move(report.action), true});
+  reports.Start();
+}
+
+// A report that an earlier run sent, and whose reply the kill took, is in the start data already: the wallet then
+// counted it twice.
+void TumbloRRCtrl::OnAnswer(const Outcome<>& outcome) {
+  if (unanswered.empty()) return;
+  const Unanswered answered = std::move(unanswered.front());
+  unanswered.pop_front();
+  if (!answered.counted_in || !outcome.Refused() || outcome.code != kRepeated) return;
+  const TumbloReportRewardData& action = answered.action;
+  TumbloAssetsCtrl& wallet = TumbloAssetsCtrl::Instance();
+  wallet.AssetsChanges(TumbloConfig::COMMON_REWARD_Token, Saturate(action.tokenIncome), false);
+  wallet.AssetsChanges(TumbloConfig::COMMON_REWARD_Cash, Saturate(CentsOf(action)), false);
+  if (HasFruit(action)) {
+    wallet.AssetsChanges(TumbloAssetsCtrl::GetClientFruitTypesIndex(action.fruitIncome->unit),
+                         action.fruitIncome->number, false);
+  }
 }
 
 void TumbloRRCtrl::Init() {
@@ -68,11 +120,9 @@ void TumbloRRCtrl::AddUnanswered(PlayerInfo& player) const {
   UserFruitData::Counts fruits = player.fruitData.ToCounts();
   for (const KeptReport& report : reports.Waiting<KeptReport>(kPath)) {
     const TumbloReportRewardData& action = report.action;
-    std::int64_t cents = action.cashIncome;
-    if (action.cost && action.cost->unit == TumbloConfig::COMMON_REWARD_Cash) cents -= action.cost->number;
     player.token = SaturatedSum(player.token, action.tokenIncome);
-    player.cash = SaturatedSum(player.cash, cents);
-    if (action.fruitIncome && action.fruitIncome->number != 0) {
+    player.cash = SaturatedSum(player.cash, CentsOf(action));
+    if (HasFruit(action)) {
       int& count = fruits.at(TumbloAssetsCtrl::GetClientFruitTypesIndex(action.fruitIncome->unit));
       count = SaturatedSum(count, action.fruitIncome->number);
     }

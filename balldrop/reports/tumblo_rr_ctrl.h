@@ -4,6 +4,8 @@
 // still being gathered is kept there too.
 #pragma once
 
+#include <deque>
+
 #include "framework/core/singleton.h"
 #include "online/http/kept_requests.h"
 #include "protocol/account.h"
@@ -18,11 +20,11 @@ class TumbloRRCtrl : public Singleton<TumbloRRCtrl> {
   // earlier run too, goes into a report of its own.
   void Init();
   // Once the wallet is built: sends what an earlier run left, and from then on every report in its turn.
-  void Start() { reports.Start(); }
+  void Start();
   // Counts into the server's record what the server has not heard of yet: every report still waiting for an answer.
   void AddUnanswered(PlayerInfo& player) const;
 
-  // Keeps a report, and sends it in its turn.
+  // Keeps a report under a name of its own, which tells the server a repeat, and sends it in its turn.
   void Keep(const TumbloReportRewardData& action);
 
   void CollisionGoldRewardAdd(int tokens);
@@ -47,9 +49,18 @@ class TumbloRRCtrl : public Singleton<TumbloRRCtrl> {
   static void BuyThemeCostReport(const GameGoldState& cost, Request<>::Done callback);
 
  private:
+  struct Unanswered {
+    TumbloReportRewardData action;
+    bool counted_in;  // into the wallet built from the start data
+  };
+
   void StorePegIncome() const;
+  void OnAnswer(const Outcome<>& outcome);
 
   KeptRequests reports{"ballReports"};
+  // The store's own list, as the store answers them in their order.
+  std::deque<Unanswered> unanswered;
+  bool started = false;
   std::int64_t OLD_Golds = 0;
   std::int64_t OLD_Cash = 0;
 };

@@ -47,7 +47,7 @@ std::ostream& operator<<(std::ostream& out, const Wallet& wallet) {
 Wallet Shown() { return {Held("token"), Held("cash"), TumbloAssetsCtrl::Instance().GetAssets()[3]}; }
 Wallet Of(const PlayerInfo& player) { return {player.token, player.cash, player.fruitData.ToCounts()[3]}; }
 
-TEST_F(BoardTest, AReportThatFailsIsSentAgainWithPausesAndTheNextWaitsForIt) {
+TEST_F(BoardTest, AReportThatFailsIsSentAgainWithPausesAndCountedOnce) {
   EnterBoard(*this, QuietStart);
   const Wallet before = Shown();
   traffic.Answer(kReport, std::vector(4, Response::Status(503)));
@@ -63,17 +63,28 @@ TEST_F(BoardTest, AReportThatFailsIsSentAgainWithPausesAndTheNextWaitsForIt) {
   EXPECT_THAT(bodies.back(), HasSubstr(R"("cashIncome":50,)"));
   EXPECT_EQ(Shown(), (Wallet{before.token + 30, before.cash + 50, 0}));
   EXPECT_EQ(Of(StoredPlayer(*this)), Shown());
+
+  // The server has it, and does not count it again.
+  traffic.LoseReplies(kReport, 1);
+  Rewards().GetInBottleReward(Reward("token", 20));
+  Play("wait 1");
+  EXPECT_EQ(traffic.Count(kReport), 8);
+  EXPECT_EQ(Of(StoredPlayer(*this)), (Wallet{before.token + 50, before.cash + 50, 0}));
+  EXPECT_EQ(Shown(), Of(StoredPlayer(*this)));
 }
 
 // The first run wins something, notes what the wallet then shows, and dies before the server has answered for it.
 struct Kill {
   const char* name;
   void (*win_and_die)(AppRun& run, const std::function<void()>& note);
+  // The server took the report: until it answers it again, the wallet counts it twice.
+  bool served = false;
 };
 
-void DieAtTheFirstReport(AppRun& run) {
-  run.app.Server().SetHook([](const server::Request& request, const server::Serve& serve) {
+void DieAtTheFirstReport(AppRun& run, bool served = false) {
+  run.app.Server().SetHook([served](const server::Request& request, const server::Serve& serve) {
     if (request.path != kReport) return serve();
+    if (served) serve();
     std::fflush(nullptr);
     _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
   });
@@ -93,6 +104,15 @@ const Kill kKills[] = {
        (void)run.RunUntil([] { return false; }, 2);
        ADD_FAILURE() << "the report never went out";
      }},
+    {"AfterTheServerTookABucketsReport",
+     [](AppRun& run, const std::function<void()>& note) {
+       DieAtTheFirstReport(run, true);
+       Rewards().GetInBottleReward(Reward("cash", 50));
+       note();
+       (void)run.RunUntil([] { return false; }, 2);
+       ADD_FAILURE() << "the report never went out";
+     },
+     true},
     {"WhileAReportFails",
      [](AppRun& run, const std::function<void()>& note) {
        run.app.Server().SetHook([](const server::Request& request, const server::Serve& serve) {
@@ -141,8 +161,10 @@ TEST_P(KilledReport, ReachesTheServerAtTheNextStartAndIsShownOnce) {
   Traffic traffic(run.app.Server());
   traffic.Answer(kReport, std::vector(5, Response::Status(503)));
   EnterBoard(run, QuietStart);
-  EXPECT_EQ(Shown(), won) << "as the board first shows";
-  EXPECT_LT(Of(StoredPlayer(run)).token + Of(StoredPlayer(run)).cash, won.token + won.cash);
+  if (!GetParam().served) {
+    EXPECT_EQ(Shown(), won) << "as the board first shows";
+    EXPECT_LT(Of(StoredPlayer(run)).token + Of(StoredPlayer(run)).cash, won.token + won.cash);
+  }
   run.Play("wait 10");
   EXPECT_GT(traffic.Count(kReport), 5);
   EXPECT_EQ(Shown(), won) << "once the server has answered";
