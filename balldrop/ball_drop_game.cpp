@@ -66,8 +66,14 @@ void BallDropGame::ApplyStartData(const BaseData& data) {
 void BallDropGame::ApplyPlayerData(const BaseData& data) {
   CopyLaterSwitches(data);
   TumbloBConfigCtrl::Instance().SetBaseServerConfig(*data.tumbloBaseData);
-  TumbloRRCtrl::Instance().Init();
-  TumbloAssetsCtrl::Instance().InitAssets(*data.userBaseInfo);
+  TumbloRRCtrl& reports = TumbloRRCtrl::Instance();
+  reports.Init();
+  // The store starts sending only now, so none of its reports was under way while the start data were asked for: the
+  // server's record lacks exactly those that are still waiting.
+  PlayerInfo player = *data.userBaseInfo;
+  reports.AddUnanswered(player);
+  TumbloAssetsCtrl::Instance().InitAssets(player);
+  reports.Start();
 }
 
 void BallDropGame::HandlePurchaseData(const Nullable<ProduceConfigurations>& catalogue,

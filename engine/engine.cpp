@@ -48,7 +48,7 @@ Engine::Engine(const EngineOptions& options) : simulated_(options.simulated) {
   std::signal(SIGPIPE, SIG_IGN);
   wishes = {};
   Files::Open(options.data_folder);
-  Prefs::Open();
+  Prefs::Open(simulated_);
   Display::Open(options.display);
   if (!options.display.headless) Audio::Open();
   if (simulated_) Web::SendOneAtATime();

@@ -13,6 +13,8 @@ struct TumbloReportRewardData {
   FIELD(std::int64_t, cashIncome);
   FIELD(std::int64_t, ballIncome);
   FIELD(Nullable<GameGoldState>, fruitIncome);
+  // The device's own name for the report, so that the server knows one that is sent again after its reply was lost.
+  FIELD(OptionalText, reportId);
 };
 
 // "/reward/report": the ball-drop game's.

@@ -4,16 +4,47 @@
 #include "balldrop/pools/fruit_sprite_aggregate.h"
 #include "balldrop/slots/slot_prizes.h"
 #include "balldrop/wallet/tumblo_assets_ctrl.h"
-#include "protocol/rewards.h"
+#include "engine/io/prefs.h"
+#include "framework/core/saturate.h"
+#include "online/clock/server_now_time.h"
 
 namespace tumblo {
 namespace {
 
-Request<> ReportOf(const TumbloReportRewardData& action) {
-  return Request<>("/reward/report", TumbloReportRewardBody{.action = action});
+constexpr char kPath[] = "/reward/report";
+// The peg income gathered and not yet reported.
+constexpr char kUnreportedTokens[] = "unreportedtokens";
+constexpr char kUnreportedCash[] = "unreportedcash";
+// Each report is named by the series of this install and its number in it.
+constexpr char kReportSeries[] = "reportseries";
+constexpr char kReportNumber[] = "reportnumber";
+// The server's answer to a report that it has counted before.
+constexpr int kRepeated = 409;
+
+// A report as it is kept, without the common parameters.
+struct KeptReport {
+  RECORD;
+  FIELD(TumbloReportRewardData, action);
+};
+
+// Kept in the same frame as the report, so that no name is given twice, also after a kill. A store that was lost
+// starts a new series, which no earlier report of this player has used.
+std::string NextReportId() {
+  if (!Prefs::HasKey(kReportSeries)) {
+    Prefs::SetString(kReportSeries, fmt::format("{:x}", ServerNowTime::Instance().GetTimeStamp()));
+  }
+  const int number = Prefs::GetInt(kReportNumber) + 1;
+  Prefs::SetInt(kReportNumber, number);
+  return fmt::format("{}-{}", Prefs::GetString(kReportSeries), number);
 }
 
-void DoReport(const TumbloReportRewardData& action) { ReportOf(action).SendUntilAnswered(); }
+// What the report adds to the tokens and cash.
+std::int64_t CentsOf(const TumbloReportRewardData& action) {
+  const bool paid_in_cash = action.cost && action.cost->unit == TumbloConfig::COMMON_REWARD_Cash;
+  return action.cashIncome - (paid_in_cash ? action.cost->number : 0);
+}
+
+bool HasFruit(const TumbloReportRewardData& action) { return action.fruitIncome && action.fruitIncome->number != 0; }
 
 // Every report but that of the pegs spells out what it lacks.
 TumbloReportRewardData Blank(const char* type) {
@@ -29,24 +60,100 @@ void ReportSlotWin(int result, const SlotPrize& prize) {
   if (prize.asset == TumbloConfig::COMMON_REWARD_Ball) action.ballIncome = prize.amount;
   if (prize.asset == TumbloConfig::COMMON_REWARD_Token) action.tokenIncome = prize.amount;
   if (prize.asset == TumbloConfig::COMMON_REWARD_Cash) action.cashIncome = prize.amount;
-  DoReport(action);
+  TumbloRRCtrl::Instance().Keep(action);
+}
+
+TumbloReportRewardData SubscriptionReward(int tokens, int cents) {
+  TumbloReportRewardData action = Blank(TumbloConfig::REWARD_REPORT_TYPE_Subscription);
+  action.tokenIncome = tokens;
+  action.cashIncome = cents;
+  return action;
 }
 
 void ReportCashSpent(const char* type, int cents) {
   TumbloReportRewardData action = Blank(type);
   action.cost = GameGoldState{.number = cents, .unit = TumbloConfig::COMMON_REWARD_Cash};
-  DoReport(action);
+  TumbloRRCtrl::Instance().Keep(action);
 }
 
 }  // namespace
 
-void TumbloRRCtrl::Init() { OLD_Golds = OLD_Cash = 0; }
+void TumbloRRCtrl::Keep(const TumbloReportRewardData& action) {
+  TumbloReportRewardData named = action;
+  named.reportId = NextReportId();
+  reports.Send(Request<>(kPath, TumbloReportRewardBody{.action = named}));
+  unanswered.push_back({std::move(named), false});
+}
+
+void TumbloRRCtrl::Start() {
+  if (!std::exchange(started, true)) reports.OnAnswer<>(kPath, {this, &TumbloRRCtrl::OnAnswer});
+  unanswered.clear();
+  for (KeptReport& report : reports.Waiting<KeptReport>(kPath)) unanswered.push_back({std::move(report.action), true});
+  reports.Start();
+}
+
+// A report that an earlier run sent, and whose reply the kill took, is in the start data already: the wallet then
+// counted it twice.
+void TumbloRRCtrl::OnAnswer(const Outcome<>& outcome) {
+  if (unanswered.empty()) return;
+  const Unanswered answered = std::move(unanswered.front());
+  unanswered.pop_front();
+  if (!answered.counted_in || !outcome.Refused() || outcome.code != kRepeated) return;
+  const TumbloReportRewardData& action = answered.action;
+  TumbloAssetsCtrl& wallet = TumbloAssetsCtrl::Instance();
+  wallet.AssetsChanges(TumbloConfig::COMMON_REWARD_Token, Saturate(action.tokenIncome), false);
+  wallet.AssetsChanges(TumbloConfig::COMMON_REWARD_Cash, Saturate(CentsOf(action)), false);
+  if (HasFruit(action)) {
+    wallet.AssetsChanges(TumbloAssetsCtrl::GetClientFruitTypesIndex(action.fruitIncome->unit),
+                         action.fruitIncome->number, false);
+  }
+}
+
+void TumbloRRCtrl::Init() {
+  // What this run gathered is in the store as well, so the store alone says what is pending.
+  OLD_Golds = std::max(Prefs::GetInt(kUnreportedTokens), 0);
+  OLD_Cash = std::max(Prefs::GetInt(kUnreportedCash), 0);
+  CollisionRewardReport();
+}
+
+void TumbloRRCtrl::AddUnanswered(PlayerInfo& player) const {
+  UserFruitData::Counts fruits = player.fruitData.ToCounts();
+  for (const KeptReport& report : reports.Waiting<KeptReport>(kPath)) {
+    const TumbloReportRewardData& action = report.action;
+    player.token = SaturatedSum(player.token, action.tokenIncome);
+    player.cash = SaturatedSum(player.cash, CentsOf(action));
+    if (HasFruit(action)) {
+      int& count = fruits.at(TumbloAssetsCtrl::GetClientFruitTypesIndex(action.fruitIncome->unit));
+      count = SaturatedSum(count, action.fruitIncome->number);
+    }
+  }
+  player.fruitData = UserFruitData::FromCounts(fruits, player.fruitData.uid);
+}
+
+// Written with every hit, as the settings store writes at the end of the frame, in the background.
+void TumbloRRCtrl::StorePegIncome() const {
+  Prefs::SetInt(kUnreportedTokens, Saturate(OLD_Golds));
+  Prefs::SetInt(kUnreportedCash, Saturate(OLD_Cash));
+}
+
+void TumbloRRCtrl::CollisionGoldRewardAdd(int tokens) {
+  OLD_Golds += tokens;
+  StorePegIncome();
+}
+
+void TumbloRRCtrl::CollisionCashRewardAdd(int cents) {
+  OLD_Cash += cents;
+  StorePegIncome();
+}
 
 void TumbloRRCtrl::CollisionRewardReport() {
   if (OLD_Golds == 0 && OLD_Cash == 0) return;
-  DoReport({.type = TumbloConfig::REWARD_REPORT_TYPE_Collision,
-            .tokenIncome = std::exchange(OLD_Golds, 0),
-            .cashIncome = std::exchange(OLD_Cash, 0)});
+  // In one frame, so that after a kill the income is either still pending or in its report.
+  Keep({.type = TumbloConfig::REWARD_REPORT_TYPE_Collision,
+        .tokenIncome = std::exchange(OLD_Golds, 0),
+        .cashIncome = std::exchange(OLD_Cash, 0)});
+  Prefs::DeleteKey(kUnreportedTokens);
+  Prefs::DeleteKey(kUnreportedCash);
 }
 
 void TumbloRRCtrl::InBottleRewardReport(const BottleRewardData& reward) {
@@ -60,7 +167,7 @@ void TumbloRRCtrl::InBottleRewardReport(const BottleRewardData& reward) {
   } else {
     return;
   }
-  DoReport(action);
+  Instance().Keep(action);
 }
 
 void TumbloRRCtrl::SlotGameRewardReport(int result) { ReportSlotWin(result, CashPrizeOf(result)); }
@@ -76,16 +183,17 @@ void TumbloRRCtrl::CashBuyToolsRewardReport() {
 }
 
 void TumbloRRCtrl::PurchaseSubscriptionReport(int tokens, int cents) {
-  TumbloReportRewardData action = Blank(TumbloConfig::REWARD_REPORT_TYPE_Subscription);
-  action.tokenIncome = tokens;
-  action.cashIncome = cents;
-  DoReport(action);
+  Instance().Keep(SubscriptionReward(tokens, cents));
+}
+
+void TumbloRRCtrl::PurchaseGrantReport(int tokens, int cents) {
+  Request<>(kPath, TumbloReportRewardBody{.action = SubscriptionReward(tokens, cents)}).SendUntilAnswered();
 }
 
 void TumbloRRCtrl::BuyThemeCostReport(const GameGoldState& cost, Request<>::Done callback) {
   TumbloReportRewardData action = Blank(TumbloConfig::REWARD_REPORT_TYPE_BuyTheme);
   action.cost = cost;
-  ReportOf(action).Send(std::move(callback));
+  Request<>(kPath, TumbloReportRewardBody{.action = action}).Send(std::move(callback));
 }
 
 }  // namespace tumblo

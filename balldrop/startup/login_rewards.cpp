@@ -74,7 +74,7 @@ void LoginRewards::HandlePurchaseData(const Nullable<ProduceConfigurations>& pro
   }
   Looper::Log("purchaseAddBalls -->{} purchaseAddTokens -->{} purchaseAddCashs -->{} purchaseAddTools -->{}",
               total.ball, total.token, total.cash, total.freePropsTimes);
-  AddUserAssets(total);
+  AddUserAssets(total, Source::Purchases);
   // What was given, and the note of it, reach the disk before the server can hear an order confirmed.
   Prefs::Save();
   for (const PurchasedProductData* purchase : confirmed) {
@@ -94,12 +94,14 @@ void LoginRewards::SetDailyReward(std::string_view dailyReward) {
   const auto reward = ReadReward<ProduceReward>(dailyReward);
   if (!reward) return;
   Prefs::SetString(TumbloConfig::FREE_GIVE_TOOLS_DAY_STORE_NAME, today);
-  AddUserAssets(*reward);
+  AddUserAssets(*reward, Source::DailyReward);
 }
 
-void LoginRewards::AddUserAssets(const ProduceReward& reward) {
+void LoginRewards::AddUserAssets(const ProduceReward& reward, Source source) {
   TumbloAssetsCtrl::Instance().Grant(reward);
-  if (reward.token > 0 || reward.cash > 0) TumbloRRCtrl::PurchaseSubscriptionReport(reward.token, reward.cash);
+  if (reward.token <= 0 && reward.cash <= 0) return;
+  if (source == Source::DailyReward) return TumbloRRCtrl::PurchaseSubscriptionReport(reward.token, reward.cash);
+  TumbloRRCtrl::PurchaseGrantReport(reward.token, reward.cash);
 }
 
 }  // namespace tumblo

@@ -22,7 +22,8 @@ class LoginRewards {
   static void SetDailyReward(std::string_view dailyReward);
 
  private:
-  static void AddUserAssets(const ProduceReward& reward);
+  enum class Source { Purchases, DailyReward };
+  static void AddUserAssets(const ProduceReward& reward, Source source);
 };
 
 }  // namespace tumblo

@@ -1,7 +1,10 @@
 #include "engine/io/prefs.h"
 
-#include <future>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
@@ -12,7 +15,79 @@ namespace {
 
 std::map<std::string, Json, std::less<>> values;
 bool changed = false;
-std::future<bool> writing;
+std::uint64_t changes = 0;  // made since the store was opened
+std::uint64_t written = 0;  // of those, how many are on disk
+bool repeatable = false;
+
+// One thread, kept for the whole run, writes the store. A thread started for each write cost a frame of play about as
+// much as the rest of it, now that the store changes in most frames of play.
+class Writer {
+ public:
+  // Hands over a write; the caller makes sure that none is under way.
+  void Start(std::filesystem::path file, std::string text, std::uint64_t covers) {
+    {
+      const std::scoped_lock lock(mutex_);
+      job_ = Job{std::move(file), std::move(text)};
+      busy_ = true;
+      covers_ = covers;
+      if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+    wake_.notify_one();
+  }
+
+  // Whether no write is under way, after waiting for it if told to; a finished one is handed to `take` once.
+  template <class Take>
+  bool Idle(bool wait, const Take& take) {
+    std::unique_lock lock(mutex_);
+    if (wait) finished_.wait(lock, [this] { return !busy_; });
+    if (busy_) return false;
+    if (std::exchange(unread_, false)) take(succeeded_, covers_);
+    return true;
+  }
+
+  // Finishes the write under way. The stop is asked for under the lock, so that the thread cannot miss it.
+  ~Writer() {
+    if (!thread_.joinable()) return;
+    {
+      const std::scoped_lock lock(mutex_);
+      thread_.request_stop();
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  struct Job {
+    std::filesystem::path file;
+    std::string text;
+  };
+
+  void Run(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [&] { return job_.has_value() || stop.stop_requested(); });
+      if (!job_) return;
+      const Job job = *std::exchange(job_, std::nullopt);
+      lock.unlock();
+      const bool succeeded = Files::Write(job.file, job.text);
+      lock.lock();
+      succeeded_ = succeeded;
+      unread_ = true;
+      busy_ = false;
+      finished_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, finished_;
+  std::optional<Job> job_;
+  bool busy_ = false;    // from the hand-over to the end of the write
+  bool unread_ = false;  // a write has finished, and the store has not heard how
+  bool succeeded_ = false;
+  std::uint64_t covers_ = 0;
+  std::jthread thread_;
+};
+
+Writer writer;
 
 std::filesystem::path StoreFile() { return Files::DataFolder() / "prefs.json"; }
 
@@ -30,6 +105,24 @@ void Set(std::string_view key, Json value) {
   if (stored == value) return;
   stored = std::move(value);
   changed = true;
+  ++changes;
+}
+
+// Returns false while the write is still under way, unless told to wait for it.
+bool TakeFinishedWrite(bool wait) {
+  return writer.Idle(wait, [](bool succeeded, std::uint64_t covers) {
+    if (succeeded) {
+      written = std::max(written, covers);
+    } else {
+      changed = true;
+    }
+  });
+}
+
+// Once no write is under way.
+void StartWrite() {
+  changed = false;
+  writer.Start(StoreFile(), StoreText(), changes);
 }
 
 void SetAside(const std::filesystem::path& damaged) {
@@ -56,23 +149,42 @@ void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
 void Prefs::SetFloat(std::string_view key, float value) { Set(key, WriteJson(value)); }
 void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
-void Prefs::DeleteKey(std::string_view key) { changed |= values.erase(std::string(key)) > 0; }
+void Prefs::DeleteKey(std::string_view key) {
+  if (values.erase(std::string(key)) == 0) return;
+  changed = true;
+  ++changes;
+}
+
+std::uint64_t Prefs::Changes() { return changes; }
+
+bool Prefs::IsOnDisk(std::uint64_t count) {
+  if (written >= count) return true;
+  TakeFinishedWrite(repeatable);
+  // On simulated time the answer may not hang on the speed of the disk, so the write is made and waited for. Only
+  // this waits: the write after each frame does not.
+  if (repeatable && written < count && changed) {
+    StartWrite();
+    TakeFinishedWrite(true);
+  }
+  return written >= count;
+}
 
 void Prefs::Save() {
-  if (writing.valid() && !writing.get()) changed = true;
-  if (changed) changed = !Files::Write(StoreFile(), StoreText());
+  TakeFinishedWrite(true);
+  if (!changed) return;
+  changed = !Files::Write(StoreFile(), StoreText());
+  if (!changed) written = changes;
 }
 
 void Prefs::SaveInBackground() {
-  if (!changed || (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) return;
-  changed = false;
-  writing =
-      std::async(std::launch::async, [file = StoreFile(), text = StoreText()] { return Files::Write(file, text); });
+  if (changed && TakeFinishedWrite(false)) StartWrite();
 }
 
-void Prefs::Open() {
+void Prefs::Open(bool repeatable_writes) {
+  repeatable = repeatable_writes;
   values.clear();
   changed = false;
+  written = changes;
   std::error_code error;
   if (!std::filesystem::exists(StoreFile(), error)) return;
   const auto stored = FromJson<TextMap<Json>>(Files::Read(StoreFile()).value_or(""));

@@ -1,6 +1,7 @@
 // The key-value settings store. Changes reach the disk at the end of their frame.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,13 +20,19 @@ class Prefs {
   static void SetString(std::string_view key, std::string_view value);
   static void DeleteKey(std::string_view key);
 
-  // Writes now, if anything has changed.
+  // Writes now, if anything has changed. The frame waits for the disk, so this is for moments outside play.
   static void Save();
+
+  // Changes are counted as they are made. Whether all of the first that many are on disk: it turns true once the
+  // background write that took them has finished, which is never waited for, except on simulated time (see Open).
+  static std::uint64_t Changes();
+  static bool IsOnDisk(std::uint64_t changes);
 
   // --- The engine's side
 
-  // Reads the store from the data folder. A damaged one is set aside under another name.
-  static void Open();
+  // Reads the store from the data folder. A damaged one is set aside under another name. With `repeatable`, IsOnDisk
+  // writes what it asks about and waits for it, so that a run on simulated time does not hang on the disk's speed.
+  static void Open(bool repeatable = false);
   // Starts writing what has changed, unless a write is still under way: a frame never waits for the disk.
   static void SaveInBackground();
 };

@@ -62,11 +62,13 @@ void KeptRequests::Store() const {
 }
 
 Routine KeptRequests::WriteThenSend() {
-  // Whatever else this frame changes goes to disk with it. The frame waits for the disk, as a purchase's does: a
-  // request that left before it was kept would be lost with the app if it also failed.
+  // Whatever else this frame changes goes to disk with it, in the settings store's own write after the frame: a
+  // frame never waits for the disk. Nothing leaves the list meanwhile, as nothing of it is under way.
   co_await EndOfFrame();
-  Prefs::Save();
-  for (Entry& entry : entries_) entry.on_disk = true;
+  const std::uint64_t changes = Prefs::Changes();
+  const std::size_t covered = entries_.size();
+  if (!Prefs::IsOnDisk(changes)) co_await Until([changes] { return Prefs::IsOnDisk(changes); });
+  for (std::size_t index = 0; index < covered; ++index) entries_[index].on_disk = true;
   SendFirst();
 }
 

@@ -9,7 +9,7 @@ namespace tumblo::server {
 class Refusal : public std::runtime_error {
  public:
   // The `code` of the reply.
-  enum class Code { Declined = 1, Malformed = 400, NotLoggedIn = 401 };
+  enum class Code { Declined = 1, Malformed = 400, NotLoggedIn = 401, Repeated = 409 };
 
   explicit Refusal(const std::string& message, Code code = Code::Declined) : runtime_error(message), code_(code) {}
 

@@ -8,6 +8,8 @@
 namespace tumblo::server {
 namespace {
 
+constexpr std::size_t kLongestReportId = 100;
+
 // The day is noted now because the report may come after midnight, and must not use up the next day's reward.
 void OfferDailyReward(Call& call, BaseData& data) {
   call.db.Run("INSERT INTO daily_rewards VALUES (?, ?, '') ON CONFLICT DO UPDATE SET offered = excluded.offered",
@@ -34,8 +36,29 @@ void CreditWinnings(Call& call, const TumbloReportRewardData& action) {
   if (action.fruitIncome && action.fruitIncome->number != 0) GiveFruit(call, *action.fruitIncome);
 }
 
+// Whether the report is heard for the first time. The app sends a report again when it has not heard the reply, also
+// after a restart; such a report is counted once. One that the player's start data have included since is refused, so
+// that the app, which added what it was still waiting for to the wallet of those data, takes it out again.
+bool IsNewReport(Call& call, const OptionalText& id) {
+  if (id.IsEmpty()) return true;
+  RequireWellFormed(id.Str().size() <= kLongestReportId);
+  const auto shown = call.db.Value<bool>("SELECT in_start_data FROM reward_reports WHERE uid = ? AND id = ?",
+                                         call.player.uid, id.Str());
+  if (!shown) {
+    call.db.Run("INSERT INTO reward_reports VALUES (?, ?, 0)", call.player.uid, id.Str());
+    return true;
+  }
+  if (*shown) throw Refusal("This report was counted before the game started.", Refusal::Code::Repeated);
+  return false;
+}
+
+void CountReportsIn(Call& call, BaseData&) {
+  call.db.Run("UPDATE reward_reports SET in_start_data = 1 WHERE uid = ? AND NOT in_start_data", call.player.uid);
+}
+
 PlayerInfo Report(Call& call, const TumbloReportRewardBody& body) {
   const TumbloReportRewardData& action = body.action;
+  if (!IsNewReport(call, action.reportId)) return call.DescribePlayer();
   if (action.type == "collision" || action.type == "bottle" || action.type == "slot") {
     CreditWinnings(call, action);
   } else if (action.type == "buyball" || action.type == "buytool") {
@@ -56,9 +79,12 @@ PlayerInfo Report(Call& call, const TumbloReportRewardBody& body) {
 }  // namespace
 
 void AddBallRewards(Api& api) {
-  api.Tables("CREATE TABLE IF NOT EXISTS daily_rewards (uid INTEGER PRIMARY KEY, offered TEXT, claimed TEXT)");
+  api.Tables(R"(
+    CREATE TABLE IF NOT EXISTS daily_rewards (uid INTEGER PRIMARY KEY, offered TEXT, claimed TEXT);
+    CREATE TABLE IF NOT EXISTS reward_reports (uid INTEGER, id TEXT, in_start_data INTEGER, PRIMARY KEY (uid, id)))");
   api.Post("/reward/report", Report);
   api.OnStartData(OfferDailyReward);
+  api.OnStartData(CountReportsIn);
 }
 
 }  // namespace tumblo::server

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "protocol/account.h"
 #include "tests/support/online_test.h"
@@ -68,6 +69,24 @@ TEST_F(Kept, GoOneAtATimeInTheirOrderUntilEachIsAnswered) {
   EXPECT_THAT(heard, ElementsAre("a Ok", "handler of b Refused", "b Refused", "c Failed"));
   EXPECT_TRUE(store.Empty());
   EXPECT_FALSE(Prefs::HasKey("kept.test"));
+}
+
+// The store writes nothing itself, so that no frame waits for the disk: a request goes out once the settings store's
+// own write after its frame has finished, with the request in it.
+TEST_F(Kept, ARequestGoesOutOnceTheWriteAfterItsFrameHasFinished) {
+  EnterGame();
+  KeptRequests store("test");
+  store.Start();
+  std::atomic<bool> kept_on_disk = false;
+  app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
+    if (request.path != "/test/a") return serve();
+    kept_on_disk = Files::Read(Files::DataFolder() / "prefs.json").value_or("").find("/test/a") != std::string::npos;
+    return kAccepted;
+  });
+  store.Send(Request<GameGoldState>("/test/a"), Note("a"));
+  Play("wait 0.1");
+  EXPECT_THAT(heard, ElementsAre("a Ok"));
+  EXPECT_TRUE(kept_on_disk);
 }
 
 // The request is on disk before it first goes out, and after a kill only the handler of its path is left to hear it.
