@@ -24,17 +24,6 @@ void QuietStart(server::GameContent& content) {
   content.start.conf->rewardReportIntervalMillis = 600'000;
 }
 
-// What the server keeps, asked for with a request that changes nothing of it.
-PlayerInfo StoredPlayer(AppRun& run) {
-  std::optional<PlayerInfo> stored;
-  Request<PlayerInfo>("/push/tokenBind", BindPushTokenBody{.token = "push"})
-      .Send({kNoOwner, [&](const Outcome<PlayerInfo>& outcome) {
-               if (outcome.Ok()) stored = outcome.data;
-             }});
-  EXPECT_TRUE(run.RunUntil([&] { return stored.has_value(); }));
-  return stored.value_or(PlayerInfo{});
-}
-
 struct Wallet {
   int token, cash, fruit3;
   bool operator==(const Wallet&) const = default;
@@ -45,7 +34,10 @@ std::ostream& operator<<(std::ostream& out, const Wallet& wallet) {
 }
 
 Wallet Shown() { return {Held("token"), Held("cash"), TumbloAssetsCtrl::Instance().GetAssets()[3]}; }
-Wallet Of(const PlayerInfo& player) { return {player.token, player.cash, player.fruitData.ToCounts()[3]}; }
+Wallet Of(const std::optional<PlayerInfo>& stored) {
+  const PlayerInfo player = stored.value_or(PlayerInfo{});
+  return {player.token, player.cash, player.fruitData.ToCounts()[3]};
+}
 
 TEST_F(BoardTest, AReportThatFailsIsSentAgainWithPausesAndCountedOnce) {
   EnterBoard(*this, QuietStart);
