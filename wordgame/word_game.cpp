@@ -10,6 +10,7 @@
 #include "wordgame/common/routes.h"
 #include "wordgame/common/tip.h"
 #include "wordgame/home/home.h"
+#include "wordgame/offers/watch_ad_golds.h"
 #include "wordgame/play/normal_mode.h"
 #include "wordgame/player/player_info_manager.h"
 #include "wordgame/player/user_worth_manager.h"
@@ -52,6 +53,7 @@ void WordGame::OnLaunch() {
   LogEventManager::Instance().InitEvent();
   PlayerInfoManager::Instance().ListenToClaims();
   NormalMode::ListenToReports();
+  WatchAdGolds::ListenToTickets();
   WordZone::WordsDictionary = ReadBonusWords();
   LoadRedeemOffers();
 }

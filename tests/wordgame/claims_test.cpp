@@ -11,6 +11,7 @@ using server::Response;
 
 constexpr char kRewardAdd[] = "/reward/add";
 constexpr char kLevelReport[] = "/level/report";
+constexpr char kVideoReward[] = "/reward/watchVideoReward";
 const Options kWords{.game = GameKind::Words};
 
 void OpenHome(AppRun& run) {
@@ -100,6 +101,16 @@ const KillPoint kKillPoints[] = {
     {"AfterTheClaim", kRewardAdd, true},
 };
 
+// Ends the app as the request reaches the server, or once the server has handled it.
+void KillAt(AppRun& run, const KillPoint& kill) {
+  run.app.Server().SetHook([kill](const server::Request& request, const server::Serve& serve) {
+    if (request.path != kill.path) return serve();
+    if (kill.served) serve();
+    std::fflush(nullptr);
+    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  });
+}
+
 class KilledWin : public testing::TestWithParam<KillPoint> {};
 
 TEST_P(KilledWin, IsReportedAndPaidOnceAfterTheRestart) {
@@ -108,12 +119,7 @@ TEST_P(KilledWin, IsReportedAndPaidOnceAfterTheRestart) {
   InOwnProcess([&] {
     AppRun run(folder.Path(), kWords);
     OpenHome(run);
-    run.app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
-      if (request.path != kill.path) return serve();
-      if (kill.served) serve();
-      std::fflush(nullptr);
-      _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-    });
+    KillAt(run, kill);
     WinFirstLevel(run);
     (void)run.RunUntil([] { return false; }, 10);
     FAIL() << "the app was never killed";
@@ -132,6 +138,43 @@ TEST_P(KilledWin, IsReportedAndPaidOnceAfterTheRestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, KilledWin, testing::ValuesIn(kKillPoints), [](const auto& test) { return test.param.name; });
+
+// A free-token video's ticket, and its claim, reach the server after a kill at any of their steps.
+const KillPoint kVideoKillPoints[] = {
+    {"BeforeTheTicketArrives", kVideoReward, false},
+    {"AfterTheTicket", kVideoReward, true},
+    {"AfterTheClaim", kRewardAdd, true},
+};
+
+class KilledVideo : public testing::TestWithParam<KillPoint> {};
+
+TEST_P(KilledVideo, IsPaidOnceAfterTheRestart) {
+  const KillPoint& kill = GetParam();
+  const TemporaryFolder folder;
+  InOwnProcess([&] {
+    AppRun run(folder.Path(), kWords);
+    OpenHome(run);
+    ASSERT_TRUE(run.RunUntil(HasRewardVideo));
+    KillAt(run, kill);
+    run.Play("tap Home/Gold\nwait 0.5\ntap watchgoldads\nuntil SampleVideo");
+    WatchVideo(run.app);
+    (void)run.RunUntil([] { return false; }, 10);
+    FAIL() << "the app was never killed";
+  });
+
+  AppRun run(folder.Path(), kWords);
+  Traffic traffic(run.app.Server());
+  OpenHome(run);
+  run.Play("wait 5");
+  EXPECT_LE(traffic.Count(kRewardAdd), 1);
+  const int paid = server::LoadGameContent("").starting_wallet.token + WordZone::AdFreeTokenWorth;
+  EXPECT_EQ(StoredPlayer(run)->token, paid);
+  EXPECT_EQ(PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Gold), paid);
+  run.Play(fmt::format("expect Home/golds {}", paid));
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledVideo, testing::ValuesIn(kVideoKillPoints),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace tumblo
