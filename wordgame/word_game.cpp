@@ -54,6 +54,7 @@ void WordGame::OnLaunch() {
   PlayerInfoManager::Instance().ListenToClaims();
   NormalMode::ListenToReports();
   WatchAdGolds::ListenToTickets();
+  CheckIn::ListenToAnswers();
   WordZone::WordsDictionary = ReadBonusWords();
   LoadRedeemOffers();
 }

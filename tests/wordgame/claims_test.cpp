@@ -12,6 +12,7 @@ using server::Response;
 constexpr char kRewardAdd[] = "/reward/add";
 constexpr char kLevelReport[] = "/level/report";
 constexpr char kVideoReward[] = "/reward/watchVideoReward";
+constexpr char kDoCheckIn[] = "/account/doCheckIn";
 const Options kWords{.game = GameKind::Words};
 
 void OpenHome(AppRun& run) {
@@ -174,6 +175,41 @@ TEST_P(KilledVideo, IsPaidOnceAfterTheRestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, KilledVideo, testing::ValuesIn(kVideoKillPoints),
+                         [](const auto& test) { return test.param.name; });
+
+// A check-in and its claim reach the server after a kill at any of their steps, and the pop-up is not offered again.
+const KillPoint kCheckInKillPoints[] = {
+    {"BeforeTheCheckInArrives", kDoCheckIn, false},
+    {"AfterTheCheckIn", kDoCheckIn, true},
+    {"AfterTheClaim", kRewardAdd, true},
+};
+
+class KilledCheckIn : public testing::TestWithParam<KillPoint> {};
+
+TEST_P(KilledCheckIn, PaysTheDayOnceAfterTheRestart) {
+  const KillPoint& kill = GetParam();
+  const TemporaryFolder folder;
+  InOwnProcess([&] {
+    AppRun run(folder.Path(), kWords);
+    KillAt(run, kill);
+    run.Play("until CheckIn/Red\ntap Red\nuntil Collect\nwait 0.3\ntap Collect");
+    (void)run.RunUntil([] { return false; }, 10);
+    FAIL() << "the app was never killed";
+  });
+
+  AppRun run(folder.Path(), kWords);
+  Traffic traffic(run.app.Server());
+  run.Play("until Home/GoGame\nwait 5");
+  EXPECT_FALSE(AppRun::IsShown("CheckIn"));
+  EXPECT_LE(traffic.Count(kDoCheckIn), 1);
+  EXPECT_LE(traffic.Count(kRewardAdd), 1);
+  const server::GameContent content = server::LoadGameContent("");
+  const int paid = content.starting_wallet.token + content.word_progress.check_in_rewards.at(0).number;
+  EXPECT_EQ(StoredPlayer(run)->token, paid);
+  EXPECT_EQ(PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Gold), paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledCheckIn, testing::ValuesIn(kCheckInKillPoints),
                          [](const auto& test) { return test.param.name; });
 
 }  // namespace
