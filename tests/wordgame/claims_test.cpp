@@ -87,30 +87,12 @@ TEST_P(FailedClaim, OfAWinIsSentAgainAndPaidOnce) {
 
 INSTANTIATE_TEST_SUITE_P(, FailedClaim, testing::ValuesIn(kFaults), [](const auto& test) { return test.param.name; });
 
-// Where the app dies: as the request reaches the server, or once the server has handled it and before the reply is
-// read.
-struct KillPoint {
-  const char* name;
-  const char* path;
-  bool served;
-};
-
 const KillPoint kKillPoints[] = {
     {"BeforeTheReportArrives", kLevelReport, false},
     {"AfterTheReport", kLevelReport, true},
     {"BeforeTheClaimArrives", kRewardAdd, false},
     {"AfterTheClaim", kRewardAdd, true},
 };
-
-// Ends the app as the request reaches the server, or once the server has handled it.
-void KillAt(AppRun& run, const KillPoint& kill) {
-  run.app.Server().SetHook([kill](const server::Request& request, const server::Serve& serve) {
-    if (request.path != kill.path) return serve();
-    if (kill.served) serve();
-    std::fflush(nullptr);
-    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-  });
-}
 
 class KilledWin : public testing::TestWithParam<KillPoint> {};
 
@@ -122,8 +104,7 @@ TEST_P(KilledWin, IsReportedAndPaidOnceAfterTheRestart) {
     OpenHome(run);
     KillAt(run, kill);
     WinFirstLevel(run);
-    (void)run.RunUntil([] { return false; }, 10);
-    FAIL() << "the app was never killed";
+    AwaitKill(run);
   });
 
   AppRun run(folder.Path(), kWords);
@@ -159,8 +140,7 @@ TEST_P(KilledVideo, IsPaidOnceAfterTheRestart) {
     KillAt(run, kill);
     run.Play("tap Home/Gold\nwait 0.5\ntap watchgoldads\nuntil SampleVideo");
     WatchVideo(run.app);
-    (void)run.RunUntil([] { return false; }, 10);
-    FAIL() << "the app was never killed";
+    AwaitKill(run);
   });
 
   AppRun run(folder.Path(), kWords);
@@ -193,8 +173,7 @@ TEST_P(KilledCheckIn, PaysTheDayOnceAfterTheRestart) {
     AppRun run(folder.Path(), kWords);
     KillAt(run, kill);
     run.Play("until CheckIn/Red\ntap Red\nuntil Collect\nwait 0.3\ntap Collect");
-    (void)run.RunUntil([] { return false; }, 10);
-    FAIL() << "the app was never killed";
+    AwaitKill(run);
   });
 
   AppRun run(folder.Path(), kWords);
