@@ -16,6 +16,7 @@
 #include "wordgame/player/user_worth_manager.h"
 #include "wordgame/redeem/redemption.h"
 #include "wordgame/tasks/tasks_manager.h"
+#include "wordgame/versus/versus_mode.h"
 #include "wordgame/win/win_show.h"
 #include "wordgame/word_zone.h"
 
@@ -55,6 +56,7 @@ void WordGame::OnLaunch() {
   NormalMode::ListenToReports();
   WatchAdGolds::ListenToTickets();
   CheckIn::ListenToAnswers();
+  VersusMode::ListenToReports();
   WordZone::WordsDictionary = ReadBonusWords();
   LoadRedeemOffers();
 }
