@@ -71,12 +71,17 @@ void WatchAdGolds::ClickSeeAds() {
 
 void WatchAdGolds::AdsShowSuccess() {
   std::exchange(AdsEnd, {})();
-  // This pop-up pays, and counts up, at once; the server's reply then says what is held.
-  const int held = PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Gold);
+  // This pop-up pays, and counts up, at once; the server's answers then say what is held, and the count ends on that,
+  // since they may come while it runs.
+  const int held = PlayerInfoManager::Instance().GetGameCurrency(kTokens);
   const int worth = WordZone::AdFreeTokenWorth;
-  if (AddAnimationText) DoTextAddNumber(AddAnimationText, held, SaturatedSum(held, worth), GameCurrencyType::Gold, 1);
+  if (const Ref<Text> text = AddAnimationText) {
+    const Action show_held{
+        text, [text] { text->SetText(AmountText(kTokens, PlayerInfoManager::Instance().GetGameCurrency(kTokens))); }};
+    DoTextAddNumber(text, held, SaturatedSum(held, worth), kTokens, 1, show_held);
+  }
   AdsReportGetReward({});
-  PlayerInfoManager::Instance().SetGameCurrency(GameCurrencyType::Gold, worth, true);
+  PlayerInfoManager::Instance().SetGameCurrency(kTokens, worth, true);
 }
 
 void WatchAdGolds::AdsReportGetReward(Ref<Text> uiText) {
