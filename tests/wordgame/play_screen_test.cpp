@@ -319,7 +319,7 @@ TEST_F(PlayScreen, TheVideoButtonExplainsItselfOnceAndPays) {
   Play("tap Right/video\nuntil SampleVideo");
   WatchVideo(app);
   Play("wait 0.5");
-  Picture("words_video_claim_failed");
+  Picture("words_video_ticket_sent_again");
   EXPECT_EQ(AppRun::TextOf("MainGame/golds"), "600");
   Play("wait 3\nexpect MainGame/golds 700");
   EXPECT_EQ(Held(Gold), 700);

@@ -210,6 +210,7 @@ TEST_P(FailedReport, OfAWinShowsItsResultAndCountsOnce) {
   StartMatch();
   SpellAll();
   Play("until closeshare\ntap closeshare\nwait 0.5");
+  Picture(fmt::format("words_versus_win_report_{}", GetParam().name));
   EXPECT_EQ(TextOf("meobj/scoreshow"), std::to_string(LastBody<VSReportBody>(kReport).selfScore));
   Play("tap okwin\nwait 20");
   EXPECT_EQ(HallOnServer(*this).milesReword->currentNum, 1);
