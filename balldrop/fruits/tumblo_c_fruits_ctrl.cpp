@@ -72,6 +72,8 @@ void TumbloCFruitsCtrl::AskWhetherRedeemed() {
     if (outcome.Ok() && player && EveryKindFewer(player->fruitData.ToCounts(), held)) {
       return TakeRedemption();
     }
+    // A server that was down may answer long after, when the player has gone elsewhere.
+    if (!_this->IsActive()) return;
     TumbloTipCtrl::Instance().SetTipNoAction(outcome.Refused() ? outcome.message
                                                                : Lanuage::getValue("Fruit_TipErrorNetwork"));
   };
