@@ -42,6 +42,9 @@ struct VSReportBody {
   FIELD(std::int64_t, selfScore);
   FIELD(int, opponentUid);
   FIELD(std::int64_t, opponentScore);
+  // When the match ended, in milliseconds of the server's clock: it names the match, so that a report sent again
+  // after a lost reply counts once.
+  FIELD(std::int64_t, endTimestamp);
 };
 
 }  // namespace tumblo

@@ -10,11 +10,13 @@
 #include "wordgame/common/routes.h"
 #include "wordgame/common/tip.h"
 #include "wordgame/home/home.h"
+#include "wordgame/offers/watch_ad_golds.h"
 #include "wordgame/play/normal_mode.h"
 #include "wordgame/player/player_info_manager.h"
 #include "wordgame/player/user_worth_manager.h"
 #include "wordgame/redeem/redemption.h"
 #include "wordgame/tasks/tasks_manager.h"
+#include "wordgame/versus/versus_mode.h"
 #include "wordgame/win/win_show.h"
 #include "wordgame/word_zone.h"
 
@@ -52,6 +54,9 @@ void WordGame::OnLaunch() {
   LogEventManager::Instance().InitEvent();
   PlayerInfoManager::Instance().ListenToClaims();
   NormalMode::ListenToReports();
+  WatchAdGolds::ListenToTickets();
+  CheckIn::ListenToAnswers();
+  VersusMode::ListenToReports();
   WordZone::WordsDictionary = ReadBonusWords();
   LoadRedeemOffers();
 }

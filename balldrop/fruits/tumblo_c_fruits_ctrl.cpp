@@ -1,5 +1,7 @@
 #include "balldrop/fruits/tumblo_c_fruits_ctrl.h"
 
+#include <algorithm>
+
 #include "balldrop/config/tumblo_config.h"
 #include "balldrop/dialogs/tumblo_tip_ctrl.h"
 #include "balldrop/dialogs/tumblo_toast_ctrl.h"
@@ -8,11 +10,16 @@
 #include "framework/text/lanuage.h"
 #include "online/events/tumblo_event_report.h"
 #include "online/events/tumblo_event_type.h"
+#include "protocol/base_data.h"
 
 namespace tumblo {
 namespace {
 
 int KindsHeld() { return TumbloAssetsCtrl::Instance().GetAllGetFruitsTypes(); }
+
+bool EveryKindFewer(const UserFruitData::Counts& counts, const UserFruitData::Counts& than) {
+  return std::ranges::equal(counts, than, std::less());
+}
 
 }  // namespace
 
@@ -48,14 +55,37 @@ void TumbloCFruitsCtrl::ClickRedeem() {
 }
 
 void TumbloCFruitsCtrl::OnRedeemed(const Outcome<>& outcome) {
+  if (outcome.Failed()) return AskWhetherRedeemed();
   isRedeeming = false;
-  if (!outcome.Ok()) {
-    return TumbloTipCtrl::Instance().SetTipNoAction(outcome.Refused() ? outcome.message
-                                                                      : Lanuage::getValue("Fruit_TipErrorNetwork"));
-  }
+  if (outcome.Refused()) return TumbloTipCtrl::Instance().SetTipNoAction(outcome.message);
+  TakeRedemption();
+}
+
+// The server may have done the deal and lost only its reply, and a second one would be refused, so it is not sent
+// again: the server's wallet says how it went. The deal takes one of every kind, and what the board earns and has not
+// yet reported adds to a few kinds at most, so every kind fewer there than here is the deal done.
+void TumbloCFruitsCtrl::AskWhetherRedeemed() {
+  TumbloToastCtrl::Instance().ShowToast(Lanuage::getValue("Fruit_ConvertSucceed"));
+  const auto answered = [this, held = TumbloAssetsCtrl::Instance().GetAssets()](const Outcome<BaseData>& outcome) {
+    isRedeeming = false;
+    const Nullable<PlayerInfo>& player = outcome.data.userBaseInfo;
+    if (outcome.Ok() && player && EveryKindFewer(player->fruitData.ToCounts(), held)) {
+      return TakeRedemption();
+    }
+    // A server that was down may answer long after, when the player has gone elsewhere.
+    if (!_this->IsActive()) return;
+    TumbloTipCtrl::Instance().SetTipNoAction(outcome.Refused() ? outcome.message
+                                                               : Lanuage::getValue("Fruit_TipErrorNetwork"));
+  };
+  Request<BaseData>("/index/baseData").SendUntilAnswered({this, answered});
+}
+
+void TumbloCFruitsCtrl::TakeRedemption() {
   TumbloAssetsCtrl& wallet = TumbloAssetsCtrl::Instance();
   wallet.AssetsChanges(TumbloConfig::COMMON_REWARD_Cash, TumbloConfig::FRUITS_CASH_WORTH, true);
   wallet.FruitCashReduce();
+  // The answer may come once the player has left.
+  if (!_this->IsActive()) return;
   Leave(false);
   EffectFruitRedeem::Instance->DoEffect();
 }

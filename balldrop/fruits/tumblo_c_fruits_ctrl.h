@@ -16,6 +16,8 @@ class TumbloCFruitsCtrl : public BoardScreen<TumbloCFruitsCtrl> {
   void ClickClose() { Leave(closeShowMoreUI); }
   void ClickRedeem();
   void OnRedeemed(const Outcome<>& outcome);
+  void AskWhetherRedeemed();
+  void TakeRedemption();
 
   WalletLabel myfruit;
   bool closeShowMoreUI = false;

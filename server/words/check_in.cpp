@@ -43,15 +43,19 @@ CheckInData State(Call& call) {
           .today = call.now.Day()};
 }
 
-// The app claims the reward afterwards.
+// The app claims the reward afterwards. It sends a check-in again until it hears an answer, so one whose reply was
+// lost comes twice: until the day's reward is claimed, a repeat gets that reward again and the streak stays.
 DoCheckInBackData CheckIn(Call& call, const CheckInBody&) {
   const std::string today = call.now.Day();
-  const Streak streak = StreakOf(call);
-  if (streak.last_day >= today) throw Refusal("You have checked in today already.");
-  call.db.Run("REPLACE INTO check_ins VALUES (?, ?, ?)", call.player.uid, today, streak.days + 1);
+  Streak streak = StreakOf(call);
+  const bool repeat = streak.last_day == today && !IsClaimed(call, kCheckIn, today);
+  if (streak.last_day >= today && !repeat) throw Refusal("You have checked in today already.");
+  if (!repeat) {
+    call.db.Run("REPLACE INTO check_ins VALUES (?, ?, ?)", call.player.uid, today, ++streak.days);
+  }
   return {.checkInData = State(call),
           .reward = DoCheckInReward{.cost = {0, kToken},
-                                    .income = IncomeOn(call, streak.days + 1),
+                                    .income = IncomeOn(call, streak.days),
                                     .name = today,
                                     .timestamp = call.now.Timestamp(),
                                     .today = today,

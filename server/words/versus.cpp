@@ -107,6 +107,12 @@ VSBaseData ReportMatch(Call& call, const VSReportBody& body) {
   const int most = kMostWordPoints + 2 * call.content.start.conf->againstLimitSeconds;
   RequireWellFormed(body.selfUid == call.player.uid && opponent != ladder.end() && opponent->uid != call.player.uid &&
                     body.selfScore >= 0 && body.selfScore <= most);
+  // The app sends a report again until it hears an answer, so one whose reply was lost comes twice, and counts once.
+  // One that names no moment counts as it comes.
+  if (body.endTimestamp != 0 &&
+      call.db.Run("INSERT OR IGNORE INTO versus_reports VALUES (?, ?)", call.player.uid, body.endTimestamp) == 0) {
+    return Hall(call);
+  }
   if (body.selfScore > opponent->score) {
     standing.wins = std::min(standing.wins + 1, kWinsPerBox);
     ++standing.turns;
@@ -131,7 +137,8 @@ void CheckBoxClaim(Call& call, const RewardAction& claim) {
 void AddVersus(Api& api) {
   api.Tables(R"(
     CREATE TABLE IF NOT EXISTS versus (
-      uid INTEGER PRIMARY KEY, best INTEGER, wins INTEGER, boxes INTEGER, turns INTEGER))");
+      uid INTEGER PRIMARY KEY, best INTEGER, wins INTEGER, boxes INTEGER, turns INTEGER);
+    CREATE TABLE IF NOT EXISTS versus_reports (uid INTEGER, ended INTEGER, PRIMARY KEY (uid, ended)))");
   api.Post("/against/baseData", Hall);
   api.Post("/against/randomMatch", NextOpponent);
   api.Post("/against/report", ReportMatch);

@@ -146,6 +146,23 @@ TEST_F(Shops, AFullSetOfFruitsIsRedeemedOnce) {
   EXPECT_EQ(traffic.Count("/redeem/fruitDeal"), 3);
 }
 
+// The server did the deal and only its reply was lost: it is not sent again, and the server's wallet says it was done.
+TEST_F(Shops, AFruitDealWhoseReplyIsLostIsTakenFromTheServer) {
+  EnterBoard(*this, [](auto& content) {
+    content.starting_wallet.fruits.assign(25, 1);
+    content.starting_wallet.fruits[4] = 3;
+  });
+  OpenFromMenu("Fruits");
+  traffic.LoseReplies("/redeem/fruitDeal", 1);
+  Play("tap Redeem\nuntil ToastObj\nwait 0.2");
+  Picture("fruits_asking_after_a_lost_reply");
+  Play("until FruitRedeem\nwait 0.6\nexpect cashWorth +10");
+  EXPECT_EQ(Held("cash"), 1000);
+  Play("wait 2\ntap fruitBtn\nwait 0.4\nexpect Middle/orange 2\nexpect Middle/apple 0");
+  EXPECT_EQ(traffic.Count("/redeem/fruitDeal"), 1);
+  EXPECT_EQ(StoredPlayer(*this)->cash, 1000);
+}
+
 TEST_F(Shops, TheStoresOwnVipPageAndThemeTileWork) {
   EnterBoard(*this, MakeRich);
   Play("tap GoShopBtn\nwait 0.3");

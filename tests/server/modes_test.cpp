@@ -25,9 +25,10 @@ class ModesTest : public ServerTest {
   bool Claim(const TaskData& task) { return Claim(task.type, task.name, task.income.number); }
 
   VSBaseData Hall() { return *Post<VSBaseData>("/against/baseData").data; }
-  Reply<VSBaseData> ReportMatch(int score, int opponent) {
-    return Post<VSBaseData>("/against/report",
-                            VSReportBody{.selfUid = caller.uid, .selfScore = score, .opponentUid = opponent});
+  Reply<VSBaseData> ReportMatch(int score, int opponent, std::int64_t ended = 0) {
+    return Post<VSBaseData>(
+        "/against/report",
+        VSReportBody{.selfUid = caller.uid, .selfScore = score, .opponentUid = opponent, .endTimestamp = ended});
   }
 };
 
@@ -96,7 +97,9 @@ TEST_F(ModesTest, TheLadderFollowsTheBestScoreAndSixWinsFillTheBox) {
 
   for (int win = 0; win < 6; ++win) {
     EXPECT_FALSE(Claim(*Hall().milesReword));
-    ReportMatch(leader.score + 6 - win, leader.uid);
+    ReportMatch(leader.score + 6 - win, leader.uid, 1000 + win);
+    // As after a lost reply.
+    EXPECT_EQ(ReportMatch(leader.score + 6 - win, leader.uid, 1000 + win).data->milesReword->currentNum, win + 1);
   }
   const VSBaseData top = Hall();
   EXPECT_EQ(top.selfInfo->rank, 0);

@@ -58,6 +58,11 @@ TEST_F(ProgressServerTest, CheckInPaysByItsCycleAndAMissedDayStartsItAgain) {
     const DoCheckInReward reward = *CheckIn().data->reward;
     EXPECT_EQ(reward.income.number, amount);
     EXPECT_EQ(state.checkInRewardRules.at(state.continueCheckInDays % 7 + 1).unit, reward.income.unit);
+    // As after a lost reply: the same reward, and the same streak.
+    const DoCheckInBackData again = *CheckIn().data;
+    EXPECT_EQ(again.reward->income.number, amount);
+    EXPECT_EQ(again.reward->name, reward.name);
+    EXPECT_EQ(again.checkInData->continueCheckInDays, state.continueCheckInDays + 1);
     EXPECT_EQ(Claim(reward), 0);
     EXPECT_NE(Claim(reward), 0);
     EXPECT_NE(CheckIn().code, 0);

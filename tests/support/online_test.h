@@ -24,6 +24,30 @@ inline std::optional<PlayerInfo> StoredPlayer(AppRun& run) {
   return stored;
 }
 
+// Where a run is killed: as the request reaches the server, or once the server has handled it and before the reply
+// is read.
+struct KillPoint {
+  const char* name;
+  const char* path;
+  bool served;
+};
+
+// Ends the run's process at that point, with the test's verdict so far.
+inline void KillAt(AppRun& run, const KillPoint& kill) {
+  run.app.Server().SetHook([kill](const server::Request& request, const server::Serve& serve) {
+    if (request.path != kill.path) return serve();
+    if (kill.served) serve();
+    std::fflush(nullptr);
+    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  });
+}
+
+// Runs until the run is killed, or fails.
+inline void AwaitKill(AppRun& run) {
+  (void)run.RunUntil([] { return false; }, 10);
+  FAIL() << "the app was never killed";
+}
+
 class OnlineTest : public AppTest {
  protected:
   void EnterGame() { ASSERT_TRUE(ReachesTheGame(*this)); }

@@ -10,6 +10,8 @@
 namespace tumblo {
 namespace {
 
+using server::Response;
+
 constexpr int kDay = 24 * 60 * 60;
 
 // The clock starts on 11 March 2026.
@@ -106,6 +108,75 @@ TEST_F(ChallengeTest, ADayIsLeftResumedAndPlayedToThreeStars) {
   Play("expect playlevel LEVEL 1\ntap PlayNormal\nuntil MainGame/tile\nexpect levelshow LEVEL 1");
   EXPECT_FALSE(IsShown("MainGame/challenge"));
 }
+
+// The month as the server holds it.
+DailyChallengeData MonthOnServer(AppRun& run) {
+  std::optional<DailyChallengeData> month;
+  Request<DailyChallengeData>("/daily/challengeData", DailyChallengeBody{.month = "2026-03"})
+      .Send({kNoOwner, [&](const Outcome<DailyChallengeData>& outcome) {
+               if (outcome.Ok()) month = outcome.data;
+             }});
+  EXPECT_TRUE(run.RunUntil([&] { return month.has_value(); }));
+  return month.value_or(DailyChallengeData{});
+}
+
+void ExpectTodayDone(AppRun& run) {
+  const DailyChallengeData month = MonthOnServer(run);
+  EXPECT_EQ(month.monthChallengedCount, 1);
+  EXPECT_GE(month.dailyDataList.at(10).star, 1);
+}
+
+TEST_F(ChallengeTest, ADaysStarsReachTheServerAfterAFailedReport) {
+  traffic.Answer("/daily/reportChallenge", {Response::Status(503)});
+  EnterAfter(0);
+  OpenCalendar();
+  StartDay();
+  Solve(false);
+  CollectAndLeave();
+  Play("wait 2\nexpect finishdays 1/31");
+  EXPECT_EQ(traffic.Count("/daily/reportChallenge"), 2);
+  ExpectTodayDone(*this);
+}
+
+const KillPoint kStarKills[] = {{"BeforeTheReportArrives", "/daily/reportChallenge", false},
+                                {"AfterTheReport", "/daily/reportChallenge", true}};
+
+class KilledChallenge : public testing::TestWithParam<KillPoint> {};
+
+// The calendar of the next start shows the day done, also while its report waits.
+TEST_P(KilledChallenge, KeepsItsStarsAfterTheRestart) {
+  const TemporaryFolder folder;
+  const Options words{.game = GameKind::Words};
+  const auto open_calendar = [](AppRun& run) {
+    run.app.Server().EditContent([](server::GameContent& content) { content.word_progress.check_in_rewards.clear(); });
+    run.Play("until Home/GoGame\nwait 0.1\ntap Home/DailyChallenge\nuntil TMonth/select\nwait 0.5");
+  };
+  InOwnProcess([&] {
+    AppRun run(folder.Path(), words);
+    open_calendar(run);
+    KillAt(run, GetParam());
+    run.Play("tap PlayChallenge\nuntil MainGame/tile\nwait 1");
+    const MapConfig& level = FindScreen<MainGame>()->Play().mapConfig;
+    const LevelGrid grid = LevelGrid::Read(level.question, level.answers).value();
+    for (const LevelGrid::Answer& answer : grid.answers) {
+      Swipe(run, answer.text);
+      run.Play("wait 2.3");
+    }
+    AwaitKill(run);
+  });
+
+  AppRun run(folder.Path(), words);
+  Traffic traffic(run.app.Server());
+  traffic.Answer("/daily/reportChallenge", {Response::Status(503), Response::Status(503)});
+  open_calendar(run);
+  EXPECT_GE(DChallengeManager::Instance().GetDayChallengeStar("2026-03-11"), 1);
+  run.Play("wait 3\nexpect finishdays 1/31");
+  EXPECT_LE(traffic.Count("/reward/add"), 1);
+  ExpectTodayDone(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledChallenge, testing::ValuesIn(kStarKills),
+                         [](const auto& test) { return test.param.name; });
 
 // A saved count may be damaged, and a day whose tigers have all been caught has none left to give.
 TEST_F(ChallengeTest, TheTigerCountStaysWithinTheDay) {

@@ -11,6 +11,8 @@ using server::Response;
 
 constexpr char kRewardAdd[] = "/reward/add";
 constexpr char kLevelReport[] = "/level/report";
+constexpr char kVideoReward[] = "/reward/watchVideoReward";
+constexpr char kDoCheckIn[] = "/account/doCheckIn";
 const Options kWords{.game = GameKind::Words};
 
 void OpenHome(AppRun& run) {
@@ -85,14 +87,6 @@ TEST_P(FailedClaim, OfAWinIsSentAgainAndPaidOnce) {
 
 INSTANTIATE_TEST_SUITE_P(, FailedClaim, testing::ValuesIn(kFaults), [](const auto& test) { return test.param.name; });
 
-// Where the app dies: as the request reaches the server, or once the server has handled it and before the reply is
-// read.
-struct KillPoint {
-  const char* name;
-  const char* path;
-  bool served;
-};
-
 const KillPoint kKillPoints[] = {
     {"BeforeTheReportArrives", kLevelReport, false},
     {"AfterTheReport", kLevelReport, true},
@@ -108,15 +102,9 @@ TEST_P(KilledWin, IsReportedAndPaidOnceAfterTheRestart) {
   InOwnProcess([&] {
     AppRun run(folder.Path(), kWords);
     OpenHome(run);
-    run.app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
-      if (request.path != kill.path) return serve();
-      if (kill.served) serve();
-      std::fflush(nullptr);
-      _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-    });
+    KillAt(run, kill);
     WinFirstLevel(run);
-    (void)run.RunUntil([] { return false; }, 10);
-    FAIL() << "the app was never killed";
+    AwaitKill(run);
   });
 
   AppRun run(folder.Path(), kWords);
@@ -132,6 +120,76 @@ TEST_P(KilledWin, IsReportedAndPaidOnceAfterTheRestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, KilledWin, testing::ValuesIn(kKillPoints), [](const auto& test) { return test.param.name; });
+
+// A free-token video's ticket, and its claim, reach the server after a kill at any of their steps.
+const KillPoint kVideoKillPoints[] = {
+    {"BeforeTheTicketArrives", kVideoReward, false},
+    {"AfterTheTicket", kVideoReward, true},
+    {"AfterTheClaim", kRewardAdd, true},
+};
+
+class KilledVideo : public testing::TestWithParam<KillPoint> {};
+
+TEST_P(KilledVideo, IsPaidOnceAfterTheRestart) {
+  const KillPoint& kill = GetParam();
+  const TemporaryFolder folder;
+  InOwnProcess([&] {
+    AppRun run(folder.Path(), kWords);
+    OpenHome(run);
+    ASSERT_TRUE(run.RunUntil(HasRewardVideo));
+    KillAt(run, kill);
+    run.Play("tap Home/Gold\nwait 0.5\ntap watchgoldads\nuntil SampleVideo");
+    WatchVideo(run.app);
+    AwaitKill(run);
+  });
+
+  AppRun run(folder.Path(), kWords);
+  Traffic traffic(run.app.Server());
+  OpenHome(run);
+  run.Play("wait 5");
+  EXPECT_LE(traffic.Count(kRewardAdd), 1);
+  const int paid = server::LoadGameContent("").starting_wallet.token + WordZone::AdFreeTokenWorth;
+  EXPECT_EQ(StoredPlayer(run)->token, paid);
+  EXPECT_EQ(PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Gold), paid);
+  run.Play(fmt::format("expect Home/golds {}", paid));
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledVideo, testing::ValuesIn(kVideoKillPoints),
+                         [](const auto& test) { return test.param.name; });
+
+// A check-in and its claim reach the server after a kill at any of their steps, and the pop-up is not offered again.
+const KillPoint kCheckInKillPoints[] = {
+    {"BeforeTheCheckInArrives", kDoCheckIn, false},
+    {"AfterTheCheckIn", kDoCheckIn, true},
+    {"AfterTheClaim", kRewardAdd, true},
+};
+
+class KilledCheckIn : public testing::TestWithParam<KillPoint> {};
+
+TEST_P(KilledCheckIn, PaysTheDayOnceAfterTheRestart) {
+  const KillPoint& kill = GetParam();
+  const TemporaryFolder folder;
+  InOwnProcess([&] {
+    AppRun run(folder.Path(), kWords);
+    KillAt(run, kill);
+    run.Play("until CheckIn/Red\ntap Red\nuntil Collect\nwait 0.3\ntap Collect");
+    AwaitKill(run);
+  });
+
+  AppRun run(folder.Path(), kWords);
+  Traffic traffic(run.app.Server());
+  run.Play("until Home/GoGame\nwait 5");
+  EXPECT_FALSE(AppRun::IsShown("CheckIn"));
+  EXPECT_LE(traffic.Count(kDoCheckIn), 1);
+  EXPECT_LE(traffic.Count(kRewardAdd), 1);
+  const server::GameContent content = server::LoadGameContent("");
+  const int paid = content.starting_wallet.token + content.word_progress.check_in_rewards.at(0).number;
+  EXPECT_EQ(StoredPlayer(run)->token, paid);
+  EXPECT_EQ(PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Gold), paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledCheckIn, testing::ValuesIn(kCheckInKillPoints),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace tumblo

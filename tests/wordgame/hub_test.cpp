@@ -191,24 +191,47 @@ TEST_F(WordHub, ThePromotionButtonRestsAfterATap) {
   EXPECT_TRUE(IsShown("installapp"));
 }
 
-TEST_F(WordHub, AFreeTokenVideoIsClaimedBeforeItIsReported) {
+// The pop-up adds the tokens as the video ends; the server's answers then say what is held.
+struct VideoFault {
+  const char* name;
+  const char* path;
+  bool paid;
+};
+
+const VideoFault kVideoFaults[] = {
+    {"TicketUnavailable", "/reward/watchVideoReward", true},
+    {"ClaimUnavailable", "/reward/add", true},
+    {"TicketRefused", "/reward/watchVideoReward", false},
+    {"ClaimRefused", "/reward/add", false},
+};
+
+class FreeTokenVideo : public WordHub, public testing::WithParamInterface<VideoFault> {};
+
+TEST_P(FreeTokenVideo, IsPaidAfterAFailureAndShowsTheServersAmount) {
+  const VideoFault& fault = GetParam();
   EnterAfter(0);
+  const int held = Held(GameCurrencyType::Gold);
+  traffic.Answer(fault.path,
+                 {fault.paid ? Response::Status(503) : Response::Enciphered(R"({"code":1,"message":"No"})")});
   Play("tap Home/Gold\nwait 0.5");
   Watch("watchgoldads");
-  Play("wait 1");
-  const std::vector<std::string> paths = traffic.Paths();
-  const auto claim = std::ranges::find(paths, "/reward/watchVideoReward");
-  ASSERT_NE(claim, paths.end());
-  const auto reports_before = static_cast<std::size_t>(std::count(paths.begin(), claim, "/event/report"));
+  Play("wait 5");
+  const int expected = held + (fault.paid ? WordZone::AdFreeTokenWorth : 0);
+  EXPECT_EQ(StoredPlayer(*this)->token, expected);
+  EXPECT_EQ(Held(GameCurrencyType::Gold), expected);
+  Play(fmt::format("expect Home/golds {}", expected));
   const std::vector<std::string> reports = traffic.Bodies("/event/report");
-  const auto tells_of_video = [](const std::string& body) { return body.find("Lexora_SeeRewardAds") != body.npos; };
-  ASSERT_TRUE(std::ranges::any_of(reports, tells_of_video));
-  EXPECT_FALSE(std::any_of(reports.begin(), reports.begin() + reports_before, tells_of_video));
+  EXPECT_TRUE(std::ranges::any_of(
+      reports, [](const std::string& body) { return body.find("Lexora_SeeRewardAds") != body.npos; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(, FreeTokenVideo, testing::ValuesIn(kVideoFaults),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(WordHub, CountingFreeTokensUpLeavesTheAmountThatTheServerSent) {
   EnterAfter(0);
-  traffic.Answer("/reward/watchVideoReward", {Response::Status(503)});
+  // The server is down for a few seconds.
+  traffic.Answer("/reward/watchVideoReward", std::vector(4, Response::Status(503)));
   const int held = Held(GameCurrencyType::Gold);
   WatchAdGolds::AdsReportGetReward(FindVisible("Home/golds")->Get<Text>());
   // A player record that says fewer arrives while the text is counting.

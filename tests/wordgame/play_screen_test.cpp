@@ -314,27 +314,28 @@ TEST_F(PlayScreen, TheVideoButtonExplainsItselfOnceAndPays) {
   EXPECT_EQ(Held(Gold), 600);
   EXPECT_EQ(Counts().AdsCount, 1);
 
-  // Only the server's answer pays, and only then does the text count up.
-  traffic.Answer("/reward/watchVideoReward", {server::Response::Status(503)});
+  // Only the server's answer pays, and only then does the text count up: a ticket that fails is asked for again.
+  traffic.Answer("/reward/watchVideoReward", {server::Response::Status(503), server::Response::Status(503)});
   Play("tap Right/video\nuntil SampleVideo");
   WatchVideo(app);
   Play("wait 0.5");
-  Picture("words_video_claim_failed");
-  Play("wait 2\nexpect MainGame/golds 600");
-  EXPECT_EQ(Held(Gold), 600);
+  Picture("words_video_ticket_sent_again");
+  EXPECT_EQ(AppRun::TextOf("MainGame/golds"), "600");
+  Play("wait 3\nexpect MainGame/golds 700");
+  EXPECT_EQ(Held(Gold), 700);
 
   traffic.Answer("/reward/add", {server::Response::Enciphered(R"({"code":1,"message":"No"})")});
   Play("tap Right/video\nuntil SampleVideo");
   WatchVideo(app);
-  Play("wait 2.5\nexpect MainGame/golds 600");
-  EXPECT_EQ(Held(Gold), 600);
+  Play("wait 2.5\nexpect MainGame/golds 700");
+  EXPECT_EQ(Held(Gold), 700);
 
   Play("tap Right/video\nuntil SampleVideo");
   WatchVideo(app);
   Play("wait 0.5");
   Picture("words_video_claim_paid");
-  Play("wait 2\nexpect MainGame/golds 700");
-  EXPECT_EQ(Held(Gold), 700);
+  Play("wait 2\nexpect MainGame/golds 800");
+  EXPECT_EQ(Held(Gold), 800);
 }
 
 // The level's figures have gone out by the time a video that was started at its end is over.

@@ -91,6 +91,33 @@ TEST_F(ProgressTest, ACheckInWhoseClaimFailsIsClaimedAgainAndPaid) {
   EXPECT_EQ(PlayerInfoManager::Instance().GetPlayer().token, 550) << "the server's record";
 }
 
+// The server answers a check-in sent again with the reward that it gave, until that is claimed.
+struct CheckInFault {
+  const char* name;
+  void (*strike)(Traffic&);
+};
+
+const CheckInFault kCheckInFaults[] = {
+    {"Unavailable", [](Traffic& traffic) { traffic.Answer("/account/doCheckIn", {Response::Status(503)}); }},
+    {"ReplyLost", [](Traffic& traffic) { traffic.LoseReplies("/account/doCheckIn", 1); }},
+};
+
+class FailedCheckIn : public ProgressTest, public testing::WithParamInterface<CheckInFault> {};
+
+TEST_P(FailedCheckIn, IsSentAgainAndPaysTheDayOnce) {
+  GetParam().strike(traffic);
+  Play("until CheckIn/Red\ntap Red\nuntil Collect\nwait 0.3\ntap Collect\nwait 3\nexpect Home/golds 550");
+  EXPECT_EQ(traffic.Count("/account/doCheckIn"), 2);
+  EXPECT_EQ(traffic.Count("/reward/add"), 1);
+  EXPECT_EQ(StoredPlayer(*this)->token, 550);
+  EXPECT_EQ(Held(GameCurrencyType::Gold), 550);
+  Play("tap levelOn\nwait 0.5\ntap homeOn\nwait 0.5");
+  EXPECT_FALSE(IsShown("CheckIn"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedCheckIn, testing::ValuesIn(kCheckInFaults),
+                         [](const auto& test) { return test.param.name; });
+
 TEST_F(ProgressTest, ATaskIsCompletedByPlayAnnouncedAndClaimedOnce) {
   app.Server().EditContent([](GameContent& content) {
     content.word_progress.daily_tasks.at(0).targetNum = 1;

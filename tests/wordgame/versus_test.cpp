@@ -14,6 +14,10 @@
 namespace tumblo {
 namespace {
 
+using server::Response;
+
+constexpr char kReport[] = "/against/report";
+
 class VersusTest : public WordTest {
  protected:
   void EnterHall() {
@@ -176,15 +180,84 @@ TEST_F(VersusTest, TheClockStopsOnlyWhileAVideoShows) {
   EXPECT_LE(SecondsLeft(), before - 5);
 }
 
-TEST_F(VersusTest, AWinWhoseReportIsLostStillShowsItsResult) {
+// The hall's data as the server holds it.
+VSBaseData HallOnServer(AppRun& run) {
+  std::optional<VSBaseData> hall;
+  Request<VSBaseData>("/against/baseData").Send({kNoOwner, [&](const Outcome<VSBaseData>& outcome) {
+                                                   if (outcome.Ok()) hall = outcome.data;
+                                                 }});
+  EXPECT_TRUE(run.RunUntil([&] { return hall.has_value(); }));
+  return hall.value_or(VSBaseData{});
+}
+
+struct ReportFault {
+  const char* name;
+  void (*strike)(Traffic&);
+};
+
+const ReportFault kReportFaults[] = {
+    {"Unavailable", [](Traffic& traffic) { traffic.Answer(kReport, {Response::Status(503)}); }},
+    {"ReplyLost", [](Traffic& traffic) { traffic.LoseReplies(kReport, 1); }},
+    // The result shows before the report is answered.
+    {"DownAWhile", [](Traffic& traffic) { traffic.Answer(kReport, std::vector(6, Response::Status(503))); }},
+};
+
+class FailedReport : public VersusTest, public testing::WithParamInterface<ReportFault> {};
+
+TEST_P(FailedReport, OfAWinShowsItsResultAndCountsOnce) {
   EnterHall();
-  traffic.Answer("/against/report", {server::Response::Status(503)});
+  GetParam().strike(traffic);
   StartMatch();
   SpellAll();
   Play("until closeshare\ntap closeshare\nwait 0.5");
-  EXPECT_EQ(TextOf("meobj/scoreshow"), std::to_string(LastBody<VSReportBody>("/against/report").selfScore));
-  Play("tap okwin\ntap VSHall/Close\nuntil Home/GoGame 0");
+  Picture(fmt::format("words_versus_win_report_{}", GetParam().name));
+  EXPECT_EQ(TextOf("meobj/scoreshow"), std::to_string(LastBody<VSReportBody>(kReport).selfScore));
+  Play("tap okwin\nwait 20");
+  EXPECT_EQ(HallOnServer(*this).milesReword->currentNum, 1);
+  EXPECT_EQ(Data().milesReword->currentNum, 1) << "in the hall";
+  Play("tap VSHall/Close\nuntil Home/GoGame 0");
 }
+
+INSTANTIATE_TEST_SUITE_P(, FailedReport, testing::ValuesIn(kReportFaults),
+                         [](const auto& test) { return test.param.name; });
+
+void OpenHall(AppRun& run) {
+  run.app.Server().EditContent([](server::GameContent& content) { content.word_progress.check_in_rewards.clear(); });
+  run.Play("until Home/GoGame\ntap Home/vs");
+  ASSERT_TRUE(run.RunUntil([] { return bool(VSHallMsgCtrl::Instance().GetData()); }));
+  run.Play("wait 0.3");
+}
+
+const KillPoint kReportKills[] = {{"BeforeTheReportArrives", kReport, false}, {"AfterTheReport", kReport, true}};
+
+class KilledMatch : public testing::TestWithParam<KillPoint> {};
+
+TEST_P(KilledMatch, CountsItsWinOnceAfterTheRestart) {
+  const TemporaryFolder folder;
+  const Options words{.game = GameKind::Words};
+  InOwnProcess([&] {
+    AppRun run(folder.Path(), words);
+    OpenHall(run);
+    KillAt(run, GetParam());
+    run.Play("tap VSHall/play\nuntil MainGame/tile\nwait 0.5");
+    for (const std::string& word : Answers()) {
+      Swipe(run, word);
+      run.Play("wait 0.2");
+    }
+    AwaitKill(run);
+  });
+
+  AppRun run(folder.Path(), words);
+  Traffic traffic(run.app.Server());
+  OpenHall(run);
+  run.Play("wait 3");
+  EXPECT_LE(traffic.Count(kReport), 1);
+  EXPECT_EQ(HallOnServer(run).milesReword->currentNum, 1);
+  EXPECT_EQ(VSHallMsgCtrl::Instance().GetData()->milesReword->currentNum, 1) << "in the hall";
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledMatch, testing::ValuesIn(kReportKills),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(VersusTest, AWinThatTheServerTurnsDownIsNotShownAsOne) {
   EnterHall();

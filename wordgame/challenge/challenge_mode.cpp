@@ -51,7 +51,10 @@ void ChallengeMode::ShowReward(Winnings won) {
 }
 
 void ChallengeMode::ReportChallengeStar(int star) {
-  Request<>("/daily/reportChallenge", ReportChallengeStarBody{.today = dailyChallengeData.today, .star = star}).Send();
+  // Kept, in order with the claims before it and with those of the month's gifts that it may open, so that a failure
+  // or a kill loses no stars. The server keeps a day's best, so one sent again changes nothing.
+  const ReportChallengeStarBody body{.today = dailyChallengeData.today, .star = star};
+  PlayerInfoManager::Kept().Send(Request<>(DChallengeManager::kReportPath, body));
 }
 
 void ChallengeMode::OnExit() {

@@ -29,7 +29,16 @@ void DChallengeManager::LoadData(bool thisMonth) {
   Request<DailyChallengeData>("/daily/challengeData", challengeBody).Send({this, answered});
 }
 
-void DChallengeManager::InitData(const DailyChallengeData& data) {
+void DChallengeManager::InitData(DailyChallengeData data) {
+  for (const ReportChallengeStarBody& report :
+       PlayerInfoManager::Kept().Waiting<ReportChallengeStarBody>(kReportPath)) {
+    for (OneDailyChallengeData& day : data.dailyDataList) {
+      if (day.today != report.today || day.star >= report.star) continue;
+      if (day.star == kNotCompleted) ++data.monthChallengedCount;
+      day.star = report.star;
+      day.done = true;
+    }
+  }
   const bool thisMonth = data.month.Str() == ServerNowTime::Instance().GetThisMonth();
   (thisMonth ? dailyChallengeData : BMonthDailyChallengeData) = data;
   const Ref<DailyChallenge> screen = FindScreen<DailyChallenge>();

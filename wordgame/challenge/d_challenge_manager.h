@@ -11,13 +11,15 @@ namespace tumblo {
 class DChallengeManager : public Singleton<DChallengeManager> {
  public:
   static constexpr int kNotCompleted = -1;
+  static constexpr char kReportPath[] = "/daily/reportChallenge";
 
   // Asks until the server answers, and for each month only once at a time.
   void LoadData(bool thisMonth);
   // Reports the claim of one of this month's gifts. A record asked for before it is out of date, and is asked for
   // again.
   void ClaimMilestone(const TaskData& milestone);
-  void InitData(const DailyChallengeData& data);
+  // Takes a month's record, with the days whose reports are still on their way as they will be.
+  void InitData(DailyChallengeData data);
   const Nullable<DailyChallengeData>& GetData(bool thisMonth) const {
     return thisMonth ? dailyChallengeData : BMonthDailyChallengeData;
   }

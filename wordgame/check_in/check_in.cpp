@@ -10,7 +10,6 @@
 #include "framework/sound/sound_manager.h"
 #include "online/clock/server_now_time.h"
 #include "online/events/log_event_manager.h"
-#include "online/http/request.h"
 #include "wordgame/common/notch.h"
 #include "wordgame/home/home.h"
 #include "wordgame/player/player_info_manager.h"
@@ -30,6 +29,8 @@ constexpr Vec2 openVec{0, 20};
 constexpr float kOpenScale = 1.2f;
 constexpr float kStepSeconds = 0.4f;
 
+constexpr char kDoCheckIn[] = "/account/doCheckIn";
+
 }  // namespace
 
 const OneDayData* NextCheckInReward(const CheckInData& data) {
@@ -47,6 +48,8 @@ void CheckIn::ShowIfDue() {
   Looper::Log("lastCheckInDay:{} today:{}", state_->lastCheckInDay, today);
   const OneDayData* reward = NextCheckInReward(*state_);
   if (!reward || state_->lastCheckInDay == today || collected_on_ == today) return;
+  // One that an earlier run collected is still on its way.
+  if (!PlayerInfoManager::Kept().Waiting<CheckInBody>(kDoCheckIn).empty()) return;
   const Ref<CheckIn> screen = ShowScreen<CheckIn>();
   screen->rewardNumber = reward->number;
   if (CurrencyOf(reward->unit) == GameCurrencyType::Cash) screen->currency_ = GameCurrencyType::Cash;
@@ -111,20 +114,30 @@ Routine CheckIn::Collect(int held_before) {
   DestroyScreen<CheckIn>();
 }
 
+void CheckIn::ListenToAnswers() {
+  PlayerInfoManager::Kept().OnAnswer<DoCheckInBackData>(kDoCheckIn, &CheckIn::OnCheckedIn);
+}
+
+void CheckIn::OnCheckedIn(const Outcome<DoCheckInBackData>& outcome) {
+  // The home screen has counted the reward up, so after anything but a reward the server says what is held.
+  if (!outcome.Ok() || !outcome.data.reward) return PlayerInfoManager::Instance().AskForPlayer();
+  if (outcome.data.checkInData) state_ = outcome.data.checkInData;
+  PlayerInfoManager::Instance().RewardReport(*outcome.data.reward, true);
+  LogEventManager::Instance().UserCheckInEvent();
+}
+
 void CheckIn::DoCheckIn() {
   LogEventManager::Instance().UIActionEvent(LogEventType::ShowCheckIn, ServerNowTime::Instance().GetToday());
-  // It has no owner, so that a reply which outlasts the pop-up still gets its reward.
-  Request<DoCheckInBackData>("/account/doCheckIn", CheckInBody{.missCheckIn = false})
-      .Send([](const Outcome<DoCheckInBackData>& outcome) {
-        if (outcome.Ok() && outcome.data.reward) {
-          if (outcome.data.checkInData) state_ = outcome.data.checkInData;
-          PlayerInfoManager::Instance().RewardReport(*outcome.data.reward, true);
-          LogEventManager::Instance().UserCheckInEvent();
-        } else if (const Ref<CheckIn> screen = FindScreen<CheckIn>()) {
-          // The gift may be opened again while the pop-up lasts, and "Collect" sends once more.
-          screen->hasCheck = false;
-        }
-      });
+  // Kept, with the claim that its answer brings, so that a failure or a kill loses no day's reward: the server
+  // answers a repeat with the reward that it gave, until that is claimed. The path's handler claims it; this hears
+  // only a refusal, and has no owner, since the answer may outlast the pop-up.
+  PlayerInfoManager::Kept().Send(Request<DoCheckInBackData>(kDoCheckIn, CheckInBody{.missCheckIn = false}),
+                                 [](const Outcome<DoCheckInBackData>& outcome) {
+                                   if (outcome.Ok()) return;
+                                   // The gift may be opened again while the pop-up lasts, and "Collect" sends once
+                                   // more.
+                                   if (const Ref<CheckIn> screen = FindScreen<CheckIn>()) screen->hasCheck = false;
+                                 });
 }
 
 }  // namespace tumblo

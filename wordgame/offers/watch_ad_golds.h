@@ -13,6 +13,8 @@ class WatchAdGolds : public UIService::UI {
   // Pays for a video that has been watched: shows the tokens and claims them from the server, whose answer alone
   // changes what is held. `uiText` counts up as that answer comes, to the amount it holds.
   static void AdsReportGetReward(Ref<Text> uiText);
+  // Claims the ticket of every answer to a video's request, also one that an earlier run kept. Called at launch.
+  static void ListenToTickets();
 
  private:
   void OnCreate() override;

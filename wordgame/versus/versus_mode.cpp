@@ -2,10 +2,12 @@
 
 #include "framework/core/saturate.h"
 #include "framework/timing/game_util.h"
+#include "online/clock/server_now_time.h"
 #include "wordgame/common/routes.h"
 #include "wordgame/offers/reward_video.h"
 #include "wordgame/packs/theme.h"
 #include "wordgame/play/main_game.h"
+#include "wordgame/player/player_info_manager.h"
 #include "wordgame/rewards/currency_tip.h"
 #include "wordgame/versus/vs_hall.h"
 #include "wordgame/versus/vs_hall_msg_ctrl.h"
@@ -17,6 +19,9 @@ namespace {
 
 constexpr int kPointsPerLetter = 2;
 constexpr float kResultDelay = 0.1f;
+constexpr char kVersusReport[] = "/against/report";
+// How long a won match waits for the answer to its report before it shows its result.
+constexpr float kLongestWait = 5;
 
 }  // namespace
 
@@ -67,21 +72,46 @@ void VersusMode::VSGameEnd(bool timeOver) {
   GameUtil::Delay(kResultDelay, {this, [this] { ShowScreen<VSLoseOrDraw>()->SetData(VS_ME_Info, VS_VS_Info); }});
 }
 
+void VersusMode::ListenToReports() { PlayerInfoManager::Kept().OnAnswer<VSBaseData>(kVersusReport, &OnReported); }
+
+// Also the answer to a report that an earlier run kept.
+void VersusMode::OnReported(const Outcome<VSBaseData>& outcome) {
+  if (outcome.Ok() && VSHallMsgCtrl::IsComplete(outcome.data))
+    VSHallMsgCtrl::Instance().RefreshBaseData(outcome.data, true);
+}
+
 void VersusMode::VSReportScores(bool win) {
   const VSReportBody body{.selfUid = VS_ME_Info.uid,
                           .selfScore = VS_ME_Info.score,
                           .opponentUid = VS_VS_Info.uid,
-                          .opponentScore = VS_VS_Info.score};
-  const auto answered = [this, win](const Outcome<VSBaseData>& outcome) {
-    if (outcome.Ok()) VSHallMsgCtrl::Instance().RefreshBaseData(outcome.data, true);
-    if (!win) return;
-    ExitToVSHall();
-    // A win that the server turned down was never counted, so it is not shown as one. One that never reached it is
-    // shown from what the match itself knows.
-    if (outcome.Refused()) return CurrencyTip::GetInstance()->SetTip(outcome.message);
-    ShowScreen<VSWinShare>()->SetData(outcome.Ok() ? *outcome.data.selfInfo : VS_ME_Info, VS_VS_Info);
+                          .opponentScore = VS_VS_Info.score,
+                          .endTimestamp = ServerNowTime::Instance().GetTimeStamp()};
+  const int match = ++matches_;
+  if (win) {
+    waiting_match_ = match;
+    // A server that is down would leave the player on the finished board: the result then shows from what the match
+    // itself knows, and the report goes on in the background.
+    GameUtil::Delay(kLongestWait, {this, [this, match] { ShowWin(match, {}); }});
+  }
+  const auto answered = [this, match, win](const Outcome<VSBaseData>& outcome) {
+    if (win) ShowWin(match, outcome);
   };
-  Request<VSBaseData>("/against/report", body).Needs(VSHallMsgCtrl::IsComplete).Send({this, answered});
+  // Kept, in order with the claim of the box that it may fill, so that a failure or a kill loses no win. The path's
+  // handler takes the hall's new data.
+  PlayerInfoManager::Kept().Send(Request<VSBaseData>(kVersusReport, body).Needs(VSHallMsgCtrl::IsComplete),
+                                 {this, answered});
+}
+
+void VersusMode::ShowWin(int match, const Outcome<VSBaseData>& outcome) {
+  const bool waiting = match == waiting_match_;
+  if (waiting) {
+    waiting_match_ = 0;
+    ExitToVSHall();
+  }
+  // A win that the server turned down was never counted, so it is not shown as one, or is said not to be. One whose
+  // answer has not come is shown from what the match itself knows.
+  if (outcome.Refused()) return CurrencyTip::GetInstance()->SetTip(outcome.message);
+  if (waiting) ShowScreen<VSWinShare>()->SetData(outcome.Ok() ? *outcome.data.selfInfo : VS_ME_Info, VS_VS_Info);
 }
 
 void VersusMode::ExitToVSHall() {

@@ -18,6 +18,8 @@ class VersusMode : public PlayMode {
 
   void InitPrefab(Ref<Node> panel) { mGameVS.InitPrefab(panel); }
   void Start(const MapConfig& mapConfig, const AgainstUserInfo& mePlayer, const AgainstUserInfo& vsPlayer);
+  // Takes the answers to match reports, also those kept by an earlier run. Called at launch.
+  static void ListenToReports();
 
   GAMEType Type() const override { return GAMEType::VSGame; }
   void OnStart() override;
@@ -31,7 +33,10 @@ class VersusMode : public PlayMode {
 
  private:
   void VSGameEnd(bool timeOver);
+  static void OnReported(const Outcome<VSBaseData>& outcome);
   void VSReportScores(bool win);
+  // Leaves for the hall with the result of a won match, once.
+  void ShowWin(int match, const Outcome<VSBaseData>& outcome);
   void ExitToVSHall();
 
   MainGame& screen_;
@@ -42,6 +47,8 @@ class VersusMode : public PlayMode {
   bool video_asked_ = false;
   // False while a video covers the screen.
   bool vsDowing = false;
+  int matches_ = 0;        // reported in this run
+  int waiting_match_ = 0;  // the won match whose result is not shown yet, if any
 };
 
 }  // namespace tumblo
