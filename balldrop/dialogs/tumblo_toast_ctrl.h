@@ -14,10 +14,11 @@ class TumbloToastCtrl : public Singleton<TumbloToastCtrl> {
   void InitToast(Ref<Node> root);
   // Takes the place of a toast that is showing, and gets the full time.
   void ShowToast(std::string_view describe);
+  // Before its time, once what it says no longer holds.
+  void Hide();
 
  private:
   void AutuHide();
-  void Hide();
 
   Ref<Node> _this;
   Ref<Text> content;

@@ -86,6 +86,8 @@ void TumbloCFruitsCtrl::TakeRedemption() {
   wallet.FruitCashReduce();
   // The answer may come once the player has left.
   if (!_this->IsActive()) return;
+  // It may still say that the deal is under way.
+  TumbloToastCtrl::Instance().Hide();
   Leave(false);
   EffectFruitRedeem::Instance->DoEffect();
 }
