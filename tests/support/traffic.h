@@ -65,4 +65,10 @@ class Traffic {
   std::map<std::string, int> lost_;
 };
 
+// A way for the server to fail a request, for a table of test cases named after it.
+struct TrafficFault {
+  const char* name;
+  void (*strike)(Traffic&);
+};
+
 }  // namespace tumblo

@@ -59,18 +59,13 @@ void ExpectOnePaidWin(AppRun& run) {
   EXPECT_EQ(passed, 1) << "on the server";
 }
 
-struct Fault {
-  const char* name;
-  void (*strike)(Traffic&);
-};
-
-const Fault kFaults[] = {
+const TrafficFault kFaults[] = {
     {"Unavailable", [](Traffic& traffic) { traffic.Answer(kRewardAdd, {Response::Status(503)}); }},
     // It is paid, and the claim sent again is refused.
     {"ReplyLost", [](Traffic& traffic) { traffic.LoseReplies(kRewardAdd, 1); }},
 };
 
-class FailedClaim : public testing::TestWithParam<Fault> {};
+class FailedClaim : public testing::TestWithParam<TrafficFault> {};
 
 TEST_P(FailedClaim, OfAWinIsSentAgainAndPaidOnce) {
   const TemporaryFolder folder;

@@ -92,17 +92,12 @@ TEST_F(ProgressTest, ACheckInWhoseClaimFailsIsClaimedAgainAndPaid) {
 }
 
 // The server answers a check-in sent again with the reward that it gave, until that is claimed.
-struct CheckInFault {
-  const char* name;
-  void (*strike)(Traffic&);
-};
-
-const CheckInFault kCheckInFaults[] = {
+const TrafficFault kCheckInFaults[] = {
     {"Unavailable", [](Traffic& traffic) { traffic.Answer("/account/doCheckIn", {Response::Status(503)}); }},
     {"ReplyLost", [](Traffic& traffic) { traffic.LoseReplies("/account/doCheckIn", 1); }},
 };
 
-class FailedCheckIn : public ProgressTest, public testing::WithParamInterface<CheckInFault> {};
+class FailedCheckIn : public ProgressTest, public testing::WithParamInterface<TrafficFault> {};
 
 TEST_P(FailedCheckIn, IsSentAgainAndPaysTheDayOnce) {
   GetParam().strike(traffic);

@@ -190,19 +190,14 @@ VSBaseData HallOnServer(AppRun& run) {
   return hall.value_or(VSBaseData{});
 }
 
-struct ReportFault {
-  const char* name;
-  void (*strike)(Traffic&);
-};
-
-const ReportFault kReportFaults[] = {
+const TrafficFault kReportFaults[] = {
     {"Unavailable", [](Traffic& traffic) { traffic.Answer(kReport, {Response::Status(503)}); }},
     {"ReplyLost", [](Traffic& traffic) { traffic.LoseReplies(kReport, 1); }},
     // The result shows before the report is answered.
     {"DownAWhile", [](Traffic& traffic) { traffic.Answer(kReport, std::vector(6, Response::Status(503))); }},
 };
 
-class FailedReport : public VersusTest, public testing::WithParamInterface<ReportFault> {};
+class FailedReport : public VersusTest, public testing::WithParamInterface<TrafficFault> {};
 
 TEST_P(FailedReport, OfAWinShowsItsResultAndCountsOnce) {
   EnterHall();
