@@ -145,9 +145,23 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
   return Get(key, std::string(fallback));
 }
 
+Json Prefs::GetJson(std::string_view key) {
+  const auto entry = values.find(key);
+  return entry != values.end() ? entry->second : Json();
+}
+
+std::vector<std::string> Prefs::KeysStartingWith(std::string_view prefix) {
+  std::vector<std::string> keys;
+  for (auto entry = values.lower_bound(prefix); entry != values.end() && entry->first.starts_with(prefix); ++entry) {
+    keys.push_back(entry->first);
+  }
+  return keys;
+}
+
 void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
 void Prefs::SetFloat(std::string_view key, float value) { Set(key, WriteJson(value)); }
 void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void Prefs::SetJson(std::string_view key, Json value) { Set(key, std::move(value)); }
 
 void Prefs::DeleteKey(std::string_view key) {
   if (values.erase(std::string(key)) == 0) return;

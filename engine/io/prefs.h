@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "protocol/json.h"
 
 namespace tumblo {
 
@@ -14,10 +17,15 @@ class Prefs {
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = {});
+  // A record kept as it is, not as a text: null when there is none.
+  static Json GetJson(std::string_view key);
+  // The keys that begin so, in the order of their bytes.
+  static std::vector<std::string> KeysStartingWith(std::string_view prefix);
 
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
+  static void SetJson(std::string_view key, Json value);
   static void DeleteKey(std::string_view key);
 
   // Writes now, if anything has changed. The frame waits for the disk, so this is for moments outside play.
