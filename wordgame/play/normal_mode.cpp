@@ -63,16 +63,22 @@ void NormalMode::OnExit() { ReturnHome(); }
 
 void NormalMode::ShowWinWinShow(Winnings won) {
   const bool first = PassHasReward();
+  std::optional<MapReward> pack;
   if (first) {
     oldGold = PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Gold);
     oldCash = PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Cash);
     LevelWinReport();
     levelRewardReoprt(won);
+    // Claimed with the level's own, after it, rather than once the level-complete screen comes to it: a game closed
+    // on that screen would lose it.
+    pack = WinShow::PackEnteredBy(Level(), won.addGold);
+    if (pack) PlayerInfoManager::Instance().RewardReport(*pack);
   }
   LogEventManager::Instance().AddPassLevelEvent(Level(), first);
   const auto hand_over = [=, this] {
     LogEventManager::Instance().UIShowEvent(LogEventType::ShowGameWin, Level());
-    ShowScreen<WinShow>()->SetData(screen_.Play().mapConfig, oldGold, won.addGold, oldCash, won.addCash);
+    ShowScreen<WinShow>()->SetData(screen_.Play().mapConfig, oldGold, won.addGold, oldCash, won.addCash,
+                                   pack ? std::optional(pack->income) : std::nullopt);
     screen_.Close(OverState::Won);
   };
   GameUtil::Delay(1, {this, hand_over});
