@@ -131,19 +131,29 @@ int PackClaims(Traffic& traffic) {
       traffic.Bodies(kRewardAdd), [](const std::string& body) { return body.find(kPackClaim) != std::string::npos; }));
 }
 
-// What the server holds once the pack's last level and the pack that it enters are paid, each once.
-std::pair<int, int> PaidForThePackEnd(AppRun& run) {
+// As the server deals it.
+MapConfig LevelOnTheServer(AppRun& run, int number) {
   std::optional<MapConfig> level;
-  Request<LevelsData>("/level/levelsData", LevelBody{.type = "easy", .startLevel = kPackEnd, .endLevel = kPackEnd})
+  Request<LevelsData>("/level/levelsData", LevelBody{.type = "easy", .startLevel = number, .endLevel = number})
       .Send({kNoOwner, [&](const Outcome<LevelsData>& outcome) {
                if (outcome.Ok() && !outcome.data.questionDatas.empty()) level = outcome.data.questionDatas.front();
              }});
   EXPECT_TRUE(run.RunUntil([&] { return level.has_value(); }));
+  return level.value_or(MapConfig{});
+}
+
+// What the server holds once a level won with no hint and no bonus word is paid once, with these on top.
+std::pair<int, int> PaidForLevel(AppRun& run, int number, int more_tokens, int more_cents) {
+  const server::StartingWallet start = server::LoadGameContent("").starting_wallet;
+  const MapReward reward = LevelOnTheServer(run, number).reward;
+  return {start.token + reward.income.number + more_tokens, start.cash + reward.cashIncomes.at(0).number + more_cents};
+}
+
+// What the server holds once the pack's last level and the pack that it enters are paid, each once.
+std::pair<int, int> PaidForThePackEnd(AppRun& run) {
   const GameGoldState pack = WordZone::GetLevelSingleTheme(kPackEnd + 1).reward.income;
   EXPECT_EQ(pack.unit.Str(), "token");
-  const server::StartingWallet start = server::LoadGameContent("").starting_wallet;
-  const MapReward& reward = level.value_or(MapConfig{}).reward;
-  return {start.token + reward.income.number + pack.number, start.cash + reward.cashIncomes.at(0).number};
+  return PaidForLevel(run, kPackEnd, pack.number, 0);
 }
 
 struct PackEndKill {
@@ -228,6 +238,40 @@ const TrafficFault kPackEndFaults[] = {
 
 INSTANTIATE_TEST_SUITE_P(, PackEnd, testing::ValuesIn(kPackEndFaults),
                          [](const auto& test) { return test.param.name; });
+
+// A gift picked after a video decides what the level pays: a game closed while the gifts are still being turned is
+// paid it after the restart. The fourth level offers gifts.
+TEST(KilledGiftPick, IsPaidOnceAfterTheRestart) {
+  constexpr int kOffersGifts = 4;
+  const TemporaryFolder folder;
+  InOwnProcess([&] {
+    AppRun run(folder.Path(), kWords);
+    OpenHome(run, kOffersGifts - 1);
+    ASSERT_TRUE(run.RunUntil(HasRewardVideo));
+    WinLevel(run);
+    run.Play("until OverGame/seevideo\nwait 0.5\ntap OverGame/seevideo\nuntil SampleVideo");
+    WatchVideo(run.app);
+    ASSERT_TRUE(run.RunUntil([] { return AppRun::IsShown("Gift1") && !AppRun::IsShown("TipSelect"); }));
+    run.Play("tap Gift1\nwait 1");
+    ASSERT_TRUE(AppRun::IsShown("DoubleVideo/SelectGift")) << "the gifts have been turned";
+    std::fflush(nullptr);
+    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  });
+
+  AppRun run(folder.Path(), kWords);
+  Traffic traffic(run.app.Server());
+  OpenHome(run, kOffersGifts - 1);
+  run.Play("wait 5");
+  EXPECT_EQ(WordZone::PassLevel, kOffersGifts);
+  EXPECT_LE(traffic.Count(kRewardAdd), 1);
+  const MapAdditionalReward gift = LevelOnTheServer(run, kOffersGifts).extraRewards.at(0);
+  const bool tokens = gift.unit.Str() == "token";
+  const std::optional<PlayerInfo> stored = StoredPlayer(run);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(std::pair(stored->token, stored->cash),
+            PaidForLevel(run, kOffersGifts, tokens ? gift.number : 0, tokens ? 0 : gift.number));
+  EXPECT_EQ(PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Gold), stored->token);
+}
 
 // A free-token video's ticket, and its claim, reach the server after a kill at any of their steps.
 const KillPoint kVideoKillPoints[] = {

@@ -6,6 +6,7 @@
 #include "online/events/log_event_type.h"
 #include "online/http/request.h"
 #include "wordgame/common/routes.h"
+#include "wordgame/offers/double_manager.h"
 #include "wordgame/packs/theme.h"
 #include "wordgame/play/main_game.h"
 #include "wordgame/player/player_info_manager.h"
@@ -81,7 +82,8 @@ void NormalMode::ShowWinWinShow(Winnings won) {
                                    pack ? std::optional(pack->income) : std::nullopt);
     screen_.Close(OverState::Won);
   };
-  GameUtil::Delay(1, {this, hand_over});
+  // A gift picked after a video is still being turned, and the level's end follows it.
+  DoubleManager::AfterOverGameOffer(1, {this, hand_over});
 }
 
 void NormalMode::LevelWinReport() {
