@@ -69,11 +69,20 @@ void BoardRewards::SlotsGameEnd(int result, bool showMore) {
   ValueSaveOnThemeChange::SLOT_REWARD_DATA.clear();
   parts_.slotsMoveCtrl->ResetSlotsBox();
   GetSlotsReward(result);
-  if (Pictures::IsFruit(result) || CashPrizeOf(result)) TumbloRRCtrl::SlotGameRewardReport(result);
 
   if (!showMore || !IsVideoReady()) return;
   if (result < 0 && TumbloConfig::CAN_FREE_ADS_GET_BALLS) OfferMoreSlot();
   if (Pictures::IsFruit(result)) After(1, {this, &BoardRewards::OfferMoreSlot});
+}
+
+void BoardRewards::ReportSlotsWin(int result) {
+  if (Pictures::IsFruit(result) || CashPrizeOf(result)) TumbloRRCtrl::SlotGameRewardReport(result);
+}
+
+void BoardRewards::ReportMoreSlotsWin(int result) {
+  if (result < 0 || result > Pictures::SLOT_END) return;
+  TumbloRRCtrl::MoreSlotGameRewardReport(result);
+  Log::Info("上报数据");
 }
 
 void BoardRewards::OfferMoreSlot() { parts_.floatPopCtrl->ShowPop(TumbloConfig::FLOAT_REWARD_MoreSlot); }
@@ -113,9 +122,6 @@ void BoardRewards::MoreSlotsGameEnd(int result, bool /*showMore*/) {
   Log::Info("==========结束");
   parts_.slotsMoveCtrl->ResetSlotsBox();
   MoreGetSlotsReward(result);
-  if (result < 0 || result > Pictures::SLOT_END) return;
-  TumbloRRCtrl::MoreSlotGameRewardReport(result);
-  Log::Info("上报数据");
 }
 
 void BoardRewards::MoreGetSlotsReward(int result) {

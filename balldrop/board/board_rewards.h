@@ -39,6 +39,10 @@ class BoardRewards : public Tracked {
   void SlotsGameEnd(int result, bool showMore);
   void MoreStartSlotsGame(bool showMoreSlot, SpinType type);
   void MoreSlotsGameEnd(int result, bool showMore);
+  // A spin's win is reported as the server names it, and paid once the reels have stopped on it: a game closed
+  // meanwhile would otherwise lose it. The wallet of the next start counts what is reported.
+  void ReportSlotsWin(int result);
+  void ReportMoreSlotsWin(int result);
 
   // Spends a free prop on it, or else makes an offer.
   void FloatRewardClick(const std::string& prop);

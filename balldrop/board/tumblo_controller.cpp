@@ -109,6 +109,7 @@ void TumbloController::BindScreens() {
 void TumbloController::WireParts() {
   parts_.slotsGameCtrl->MoreInitSlotGame();
   parts_.slotsGameCtrl->MoreSlotsEnd = {&rewards_, &BoardRewards::MoreSlotsGameEnd};
+  parts_.slotsGameCtrl->MoreSlotsWon = {&rewards_, &BoardRewards::ReportMoreSlotsWin};
   parts_.tumbloBallCtrl->DropNotEnoughBall = {this, &TumbloController::GetExtraBalls};
   parts_.tumbloBallCtrl->DoDropBall = {parts_.pegsController, &PegsController::RandomRangeCreate};
   parts_.slotsMoveCtrl->BallInSlots = {&rewards_, &BoardRewards::StartSlotsGame};
@@ -120,6 +121,7 @@ void TumbloController::WireParts() {
   parts_.tumbloUserUI->ClickAddBall = {this, &TumbloController::GetExtraBalls};
   parts_.slotsGameCtrl->InitSlotGame();
   parts_.slotsGameCtrl->SlotsEnd = {&rewards_, &BoardRewards::SlotsGameEnd};
+  parts_.slotsGameCtrl->SlotsWon = {&rewards_, &BoardRewards::ReportSlotsWin};
 }
 
 void TumbloController::RefreshBaseConfig(const TumbloBaseData& data, bool nowShow) {

@@ -59,19 +59,23 @@ void SlotMachine::GetServerSlotsResult(SpinType slotType) {
 }
 
 void SlotMachine::OnServerSlotsResult(const Outcome<TumbloSlotsGameResultData>& outcome) {
-  if (!outcome.Ok()) return ResultSlotGame(SetClientDefultResult());
+  if (!outcome.Ok()) {
+    ResultSlotGame(SetClientDefultResult());
+    return;
+  }
   answered(outcome.data.indexes);
-  ResultSlotGame(outcome.data.indexes);
+  if (ResultSlotGame(outcome.data.indexes) && SLOTS_ResultIndex != kNoSlotWin) won(SLOTS_ResultIndex);
 }
 
-void SlotMachine::ResultSlotGame(const Symbols& symbols) {
+bool SlotMachine::ResultSlotGame(const Symbols& symbols) {
   // Only the spin that is under way takes symbols; one that arrives for any other has nobody to pay.
-  if (TumbloConfig::SLOT_Status != SlotStatus::Moving) return;
+  if (TumbloConfig::SLOT_Status != SlotStatus::Moving) return false;
   TumbloConfig::SLOT_Status = SlotStatus::Resulting;
   GameUtil::DelayLoop(SLOT_COLUMNS, stagger_,
                       {this, [this, symbols](int i) { SlotColumns[i].ResultSlot(symbols[i]); }});
   SLOTS_ResultIndex = symbols[0] == symbols[1] && symbols[1] == symbols[2] ? symbols[0] : kNoSlotWin;
   decided(SLOTS_ResultIndex);
+  return true;
 }
 
 void SlotMachine::Step(float seconds) {

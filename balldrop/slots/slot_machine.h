@@ -20,6 +20,10 @@ class SlotMachine : public Tracked {
   // With the winning symbol or kNoSlotWin: when it is known, and when the last reel has stopped.
   Callback<int> decided;
   Callback<int> ended;
+  // With the winning symbol, in the frame in which the server names it: a win is decided then, though the reels stop
+  // on it later. Symbols that a spin replays after a theme switch have been heard already, and a result made here
+  // never wins.
+  Callback<int> won;
 
   static std::string_view GetSlotGameType(SpinType type);
   // What a spin shows when the server does not answer: never three of a kind.
@@ -37,7 +41,8 @@ class SlotMachine : public Tracked {
  private:
   void GetServerSlotsResult(SpinType slotType);
   void OnServerSlotsResult(const Outcome<TumbloSlotsGameResultData>& outcome);
-  void ResultSlotGame(const Symbols& symbols);
+  // Whether the spin took them.
+  bool ResultSlotGame(const Symbols& symbols);
   void ComulnEnd();
 
   std::vector<SlotColumnCtrl> SlotColumns;

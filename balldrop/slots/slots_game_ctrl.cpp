@@ -50,11 +50,13 @@ void SlotsGameCtrl::InitSlotGame() {
   };
   board_machine_.decided = [](int result) { TumbloEventReport::Instance().AddSlotsGameEvent(result); };
   board_machine_.ended = {this, &SlotsGameCtrl::OnBoardSpinEnd};
+  board_machine_.won = {this, [this](int result) { SlotsWon(result); }};
 }
 
 void SlotsGameCtrl::MoreInitSlotGame() {
   big_machine_.Init(*Scene::Child("NewSlotColumns"), kBigReel, 0.2f);
   big_machine_.ended = {this, [this](int result) { MoreSlotsEnd(result, SHOW_MoreSlot); }};
+  big_machine_.won = {this, [this](int result) { MoreSlotsWon(result); }};
 }
 
 void SlotsGameCtrl::StartSlotGame(bool showMoreSlot, SpinType slotType, const SlotMachine::Symbols& rewardData) {

@@ -11,6 +11,9 @@ class SlotsGameCtrl : public Component {
   // The winning symbol or kNoSlotWin, and the spin's `showMoreSlot`.
   Callback<int, bool> SlotsEnd;
   Callback<int, bool> MoreSlotsEnd;
+  // The winning symbol, as the server names it: SlotMachine::won.
+  Callback<int> SlotsWon;
+  Callback<int> MoreSlotsWon;
 
   void InitSlotGame();
   void MoreInitSlotGame();

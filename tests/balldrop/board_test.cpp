@@ -222,6 +222,10 @@ TEST(Restart, KeepsAllThatWasWonUpToTheLastMoment) {
     run.Picture("board_bomb");
     run.Play("wait 0.6");
     run.Picture("board_explosion");
+    // A spin's win is reported as the server names it and paid as the reels stop, so one that the quit cuts short is
+    // in the next start's wallet and not in this one. The slot tests count that; here the machine is left idle.
+    Board().slotsMoveCtrl->BallInSlots = {};
+    ASSERT_TRUE(run.RunUntil([] { return TumbloConfig::SLOT_Status == SlotStatus::Ready; }));
     run.Play("quit");
     ASSERT_GT(Held("token"), 1500);
     std::ofstream(folder.Path() / "wallet") << wallet();

@@ -165,5 +165,55 @@ TEST_P(KilledReport, ReachesTheServerAtTheNextStartAndIsShownOnce) {
 
 INSTANTIATE_TEST_SUITE_P(, KilledReport, testing::ValuesIn(kKills), [](const auto& test) { return test.param.name; });
 
+// A spin's win is decided as the server names its symbols: a game closed while the reels still turn gets it at the
+// next start, whether its report was answered by then or not.
+struct SpinKill {
+  const char* name;
+  bool report_waits;
+};
+
+class KilledSpin : public testing::TestWithParam<SpinKill> {};
+
+TEST_P(KilledSpin, IsPaidAtTheNextStart) {
+  const TemporaryFolder folder;
+  const auto noted = folder.Path() / "cash";
+  const auto wins_first = [](server::GameContent& content) {
+    QuietStart(content);
+    content.ball_drop.slots.first_spins = {31};
+  };
+  InOwnProcess([&] {
+    AppRun run(folder.Path());
+    EnterBoard(run, wins_first);
+    if (GetParam().report_waits) {
+      run.app.Server().SetHook([](const server::Request& request, const server::Serve& serve) {
+        return request.path == kReport ? Response::Status(503) : serve();
+      });
+    }
+    const int cash = Held("cash");
+    std::ofstream(noted) << cash;
+    Rewards().StartSlotsGame(false, SpinType::Gate);
+    ASSERT_TRUE(run.RunUntil([] { return TumbloConfig::SLOT_Status == SlotStatus::Resulting; }));
+    run.Play("wait 0.5");
+    EXPECT_EQ(Of(StoredPlayer(run)).cash, cash + (GetParam().report_waits ? 0 : 200));
+    ASSERT_EQ(TumbloConfig::SLOT_Status, SlotStatus::Resulting) << "the reels have stopped";
+    EXPECT_EQ(Held("cash"), cash) << "paid before the reels stopped";
+    std::fflush(nullptr);
+    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  });
+  int cash = 0;
+  ASSERT_TRUE(std::ifstream(noted) >> cash);
+
+  AppRun run(folder.Path());
+  EnterBoard(run, wins_first);
+  run.Play("wait 5");
+  EXPECT_EQ(Held("cash"), cash + 200);
+  EXPECT_EQ(Of(StoredPlayer(run)).cash, cash + 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledSpin,
+                         testing::Values(SpinKill{"AfterItsReportIsAnswered", false},
+                                         SpinKill{"WhileItsReportWaits", true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 }  // namespace
 }  // namespace tumblo

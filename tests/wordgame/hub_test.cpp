@@ -20,11 +20,12 @@ using testing::Pair;
 
 class WordHub : public WordTest {
  protected:
-  // As the play screen hands a won level over.
+  // As the play screen hands a won level over, with the reward of the pack that the win enters.
   void ShowWin(int level, int tokens, int cents) {
     LeaveHome();
+    const std::optional<MapReward> pack = WinShow::PackEnteredBy(level, tokens);
     ShowScreen<WinShow>()->SetData({.level = level}, Held(GameCurrencyType::Gold), tokens, Held(GameCurrencyType::Cash),
-                                   cents);
+                                   cents, pack ? std::optional(pack->income) : std::nullopt);
   }
 
   void OfferGift(std::vector<MapAdditionalReward> gifts) {
@@ -101,9 +102,8 @@ TEST_F(WordHub, AWinCountsUpAndAReplayDoesNot) {
   EXPECT_EQ(traffic.Count("/reward/add"), 0);
 }
 
-TEST_F(WordHub, TheEndOfAPackPaysTheNextPacksRewardInWholeCents) {
+TEST_F(WordHub, TheEndOfAPackShowsTheNextPacksRewardInWholeCents) {
   EnterAfter(25);
-  traffic.Answer("/reward/add", {Response::Status(503)});
   ShowWin(25, 30, 53);
   const Ref<Button> next = Scene::Child<Button>("nextlevelbtn");
   Play("until CurrencyTip/diamondnumber\nexpect diamondnumber +0.40\nexpect levelprocess 0/10\nwait 0.8");
@@ -111,9 +111,7 @@ TEST_F(WordHub, TheEndOfAPackPaysTheNextPacksRewardInWholeCents) {
   EXPECT_FALSE(next->IsEnabled());
   Play("wait 1.2\nexpect WinShow/diamonds 0.93");
   EXPECT_TRUE(next->IsEnabled());
-  const RewardAction claim = LastBody<AddActionBody>("/reward/add").action;
-  EXPECT_EQ(claim.name.Str(), "26");
-  EXPECT_EQ(claim.cashIncome, 40);
+  EXPECT_EQ(traffic.Count("/reward/add"), 0) << "the win claims it, not the screen";
 }
 
 TEST_F(WordHub, TheNextLevelIsFetchedOnceAndTheLastOneSaysSo) {

@@ -146,6 +146,28 @@ TEST_F(ProgressTest, AClaimedTaskStaysClaimedWhenAnOlderListArrives) {
   EXPECT_EQ(Held(GameCurrencyType::Gold), before + 100);
 }
 
+// One asked for while a claim is still on its way may have left the server before the claim was taken.
+TEST_F(ProgressTest, AClaimedTaskStaysClaimedWhenAListComesWhileTheClaimWaits) {
+  app.Server().EditContent([](GameContent& content) { content.word_progress.daily_tasks.at(0).targetNum = 0; });
+  EnterAfter(0);
+  Play("tap taskOn\nwait 0.5");
+  const int before = Held(GameCurrencyType::Gold);
+  traffic.Answer("/reward/add", std::vector(3, Response::Status(503)));
+  Play("tap rewardbtn\nwait 0.2\ntap DailyTask/back\nwait 0.2");
+  const int lists = traffic.Count("/task/gameTasks");
+  Play("tap taskOn\nwait 0.5");
+  ASSERT_EQ(traffic.Count("/task/gameTasks"), lists + 1);
+  ASSERT_FALSE(PlayerInfoManager::Kept().Empty()) << "the claim was answered before the list";
+  EXPECT_FALSE(IsShown("rewardbtn"));
+
+  Play("wait 3");
+  ASSERT_TRUE(PlayerInfoManager::Kept().Empty());
+  EXPECT_EQ(traffic.Count("/task/gameTasks"), lists + 2) << "once the claim is answered";
+  EXPECT_FALSE(IsShown("rewardbtn"));
+  EXPECT_TRUE(IsShown("DailyTask/claimed"));
+  EXPECT_EQ(Held(GameCurrencyType::Gold), before + 100);
+}
+
 TEST_F(ProgressTest, VideosCountAndTheTabIsMarkedUntilItIsOpened) {
   app.Server().EditContent([](GameContent& content) { content.word_progress.daily_tasks.at(1).targetNum = 1; });
   EnterAfter(0);

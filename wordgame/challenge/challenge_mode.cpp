@@ -3,6 +3,7 @@
 #include "online/events/log_event_manager.h"
 #include "wordgame/challenge/d_challenge_manager.h"
 #include "wordgame/challenge/daily_challenge.h"
+#include "wordgame/offers/double_manager.h"
 #include "wordgame/play/main_game.h"
 #include "wordgame/player/player_info_manager.h"
 #include "wordgame/rewards/currency_tip.h"
@@ -32,7 +33,11 @@ void ChallengeMode::ShowChallengeWin(Winnings won) {
     PlayerInfoManager::Instance().RewardReport(dailyChallengeData.question->reward, won.addGold, won.addCash);
   }
   if (star > dailyChallengeData.star) ReportChallengeStar(star);
-  won.addGold > 0 || won.addCash > 0 ? ShowReward(won) : screen_.DelayExitUI(1, OverState::Won);
+  // A gift picked after a video is still being turned, and the pop-up follows it.
+  DoubleManager::AfterOverGameOffer(0, {this, [this, won] {
+                                          won.addGold > 0 || won.addCash > 0 ? ShowReward(won)
+                                                                             : screen_.DelayExitUI(1, OverState::Won);
+                                        }});
   LogEventManager::Instance().AddPassChallenge(dailyChallengeData.today, star);
   // The server keeps a day's best, and so the calendar does too.
   dailyChallengeData.star = std::max(dailyChallengeData.star, star);

@@ -47,8 +47,8 @@ void TopBar::StopFollowing() {
   PlayerInfoManager::Instance().RemoveChangeAction(GameCurrencyType::Gold, {this, &TopBar::SetGold});
 }
 
-void TopBar::CountUp(GameCurrencyType type, int oldNumber, int aniOverNumber, Action call) {
-  DoTextAni(TextOf(type), oldNumber, aniOverNumber, type, std::move(call));
+void TopBar::CountUp(GameCurrencyType type, int oldNumber, int aniOverNumber, Action call, bool more_follows) {
+  DoTextAni(TextOf(type), oldNumber, aniOverNumber, type, std::move(call), more_follows);
 }
 
 }  // namespace tumblo

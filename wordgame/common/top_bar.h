@@ -26,7 +26,7 @@ class TopBar : public Tracked {
   // That of the tokens for Gold, else that of the cash.
   Ref<Text> TextOf(GameCurrencyType type) const { return type == GameCurrencyType::Gold ? golds : diamonds; }
   // DoTextAni, on that currency's text.
-  void CountUp(GameCurrencyType type, int oldNumber, int aniOverNumber, Action call = {});
+  void CountUp(GameCurrencyType type, int oldNumber, int aniOverNumber, Action call = {}, bool more_follows = false);
 
  private:
   Ref<Text> golds;

@@ -1,5 +1,6 @@
 #include "wordgame/offers/double_manager.h"
 
+#include "framework/timing/game_util.h"
 #include "wordgame/offers/double_video.h"
 #include "wordgame/offers/reward_video.h"
 
@@ -20,6 +21,20 @@ void DoubleManager::OverGameCheckCanDouble(int addGold, int addCash, const MapCo
   // Without gifts, the video would earn nothing.
   if (!nowMap.viewAdsDouble || nowMap.extraRewards.empty() || !HasRewardVideo()) return checkCall(kNoOffer, kNoOffer);
   ShowScreen<DoubleVideo>()->ShowOverGame(addGold, addCash, nowMap, std::move(checkCall));
+}
+
+namespace {
+
+Routine WaitForTheOffer(float seconds, Action then) {
+  co_await Until([] { return !IsScreenShowing<DoubleVideo>(); });
+  co_await Seconds(seconds);
+  then();
+}
+
+}  // namespace
+
+void DoubleManager::AfterOverGameOffer(float seconds, Action then) {
+  GameUtil::startCoroutine(WaitForTheOffer(seconds, std::move(then)));
 }
 
 }  // namespace tumblo

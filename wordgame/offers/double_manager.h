@@ -13,8 +13,11 @@ struct DoubleManager {
   // `checkCall` hears whether the level may start: at once, unless it asks for a video and one is loaded.
   static void BeforeGameCheckNeedSeeAds(const MapConfig& gameConfig, Callback<bool> checkCall);
   static void BeforeChallengeGameCheckNeedSeeAds(const OneDailyChallengeData& checkData, Callback<bool> checkCall);
-  // `checkCall` hears the tokens and the cents to take.
+  // `checkCall` hears the tokens and the cents to take, as soon as they are decided: after a video, as a gift is
+  // picked, while the gifts are still being turned.
   static void OverGameCheckCanDouble(int addGold, int addCash, const MapConfig& nowMap, Callback<int, int> checkCall);
+  // Runs `then` that many seconds after the offer's screen has gone, or after now when it is not showing.
+  static void AfterOverGameOffer(float seconds, Action then);
 };
 
 }  // namespace tumblo

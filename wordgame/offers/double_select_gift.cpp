@@ -103,24 +103,29 @@ Routine DoubleSelectGift::SelectGift(const DoubleGiftUI* picked) {
   LogEventManager::Instance().UIActionEvent(LogEventType::DoubleVideo_GiftSelect_Click_Gift);
   SetAllSelectEnable(false);
   picked->Tile()->Child("picked")->SetActive(true);
+  AddGift(picked->Reward());
+  OnPicked(hasGetGold, hasGetCash);
   co_await Seconds(0.5f);
-  picked->ShowGift({this, [this, picked] { SetEarnText(picked->Reward()); }});
+  picked->ShowGift({this, &DoubleSelectGift::SetEarnText});
   co_await Seconds(2.5f);
   for (const DoubleGiftUI& gift : gifts) {
     if (&gift != picked) gift.ShowGift();
   }
   co_await Seconds(2);
-  OnClose(hasGetGold, hasGetCash);
+  OnClose();
 }
 
 void DoubleSelectGift::SetAllSelectEnable(bool enabled) {
   for (const DoubleGiftUI& gift : gifts) gift.SetSelectEnable(enabled);
 }
 
-void DoubleSelectGift::SetEarnText(const MapAdditionalReward& gift) {
+void DoubleSelectGift::AddGift(const MapAdditionalReward& gift) {
   const GameCurrencyType type = CurrencyOf(gift.unit);
   if (type == GameCurrencyType::Gold) hasGetGold = SaturatedSum(hasGetGold, gift.number);
   if (type == GameCurrencyType::Cash) hasGetCash = SaturatedSum(hasGetCash, gift.number);
+}
+
+void DoubleSelectGift::SetEarnText() {
   panel_->Child<Text>("howgifts")->SetText(TotalText(hasGetGold, hasGetCash));
   ShowTotal(true);
 }

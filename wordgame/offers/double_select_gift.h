@@ -34,8 +34,11 @@ class DoubleGiftUI {
 
 class DoubleSelectGift : public Tracked {
  public:
-  // With the level's reward plus the gift: tokens and cents.
-  Callback<int, int> OnClose;
+  // With the level's reward plus the gift, tokens and cents, as the tile is tapped: the tap decides what the video
+  // pays, and the turning of the tiles only shows it.
+  Callback<int, int> OnPicked;
+  // Once every tile has been turned.
+  Action OnClose;
 
   void InitPrefab(Ref<Node> panel);
   void SetHasGetReward(int gold, int cash, std::string_view text);
@@ -47,7 +50,8 @@ class DoubleSelectGift : public Tracked {
   Routine ShowTipSelect();
   Routine SelectGift(const DoubleGiftUI* picked);
   void SetAllSelectEnable(bool enabled);
-  void SetEarnText(const MapAdditionalReward& gift);
+  void AddGift(const MapAdditionalReward& gift);
+  void SetEarnText();
   void ShowTotal(bool shown);
 
   Ref<Node> panel_;

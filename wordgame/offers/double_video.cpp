@@ -28,7 +28,8 @@ void DoubleVideo::BindOverGame() {
   gift_panel_ = Child("CommonBG/SelectGift");
   closeTip = Child("CloseTip");
   selectGift.InitPrefab(gift_panel_);
-  selectGift.OnClose = {this, &DoubleVideo::DoubleSeeClose};
+  selectGift.OnPicked = {this, &DoubleVideo::Answer};
+  selectGift.OnClose = {this, &DoubleVideo::Close};
 
   const auto bind = [this](const char* button, const char* event, Action action) {
     OnClick(button, {this, [event, action] {
@@ -98,8 +99,12 @@ void DoubleVideo::ShowGiftSelect() {
 }
 
 void DoubleVideo::DoubleSeeClose(int gold, int cash) {
-  HideScreen<DoubleVideo>();
-  std::exchange(DOUBLE_CLOSECALL, {})(gold, cash);
+  Close();
+  Answer(gold, cash);
 }
+
+void DoubleVideo::Answer(int gold, int cash) { std::exchange(DOUBLE_CLOSECALL, {})(gold, cash); }
+
+void DoubleVideo::Close() { HideScreen<DoubleVideo>(); }
 
 }  // namespace tumblo

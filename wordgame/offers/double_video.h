@@ -29,6 +29,8 @@ class DoubleVideo : public UIService::UI {
   void ShowGiftSelect();
   void DoubleCloseReally() { DoubleSeeClose(AllGold, allCash); }
   void DoubleSeeClose(int gold, int cash);
+  void Answer(int gold, int cash);
+  void Close();
 
   Ref<Node> doubleToGame;
   Ref<Node> CommonBG;  // behind the next two

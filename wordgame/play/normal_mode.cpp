@@ -6,6 +6,7 @@
 #include "online/events/log_event_type.h"
 #include "online/http/request.h"
 #include "wordgame/common/routes.h"
+#include "wordgame/offers/double_manager.h"
 #include "wordgame/packs/theme.h"
 #include "wordgame/play/main_game.h"
 #include "wordgame/player/player_info_manager.h"
@@ -63,19 +64,26 @@ void NormalMode::OnExit() { ReturnHome(); }
 
 void NormalMode::ShowWinWinShow(Winnings won) {
   const bool first = PassHasReward();
+  std::optional<MapReward> pack;
   if (first) {
     oldGold = PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Gold);
     oldCash = PlayerInfoManager::Instance().GetGameCurrency(GameCurrencyType::Cash);
     LevelWinReport();
     levelRewardReoprt(won);
+    // Claimed with the level's own, after it, rather than once the level-complete screen comes to it: a game closed
+    // on that screen would lose it.
+    pack = WinShow::PackEnteredBy(Level(), won.addGold);
+    if (pack) PlayerInfoManager::Instance().RewardReport(*pack);
   }
   LogEventManager::Instance().AddPassLevelEvent(Level(), first);
   const auto hand_over = [=, this] {
     LogEventManager::Instance().UIShowEvent(LogEventType::ShowGameWin, Level());
-    ShowScreen<WinShow>()->SetData(screen_.Play().mapConfig, oldGold, won.addGold, oldCash, won.addCash);
+    ShowScreen<WinShow>()->SetData(screen_.Play().mapConfig, oldGold, won.addGold, oldCash, won.addCash,
+                                   pack ? std::optional(pack->income) : std::nullopt);
     screen_.Close(OverState::Won);
   };
-  GameUtil::Delay(1, {this, hand_over});
+  // A gift picked after a video is still being turned, and the level's end follows it.
+  DoubleManager::AfterOverGameOffer(1, {this, hand_over});
 }
 
 void NormalMode::LevelWinReport() {

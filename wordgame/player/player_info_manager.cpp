@@ -1,5 +1,8 @@
 #include "wordgame/player/player_info_manager.h"
 
+#include <algorithm>
+
+#include "framework/timing/game_util.h"
 #include "online/clock/server_now_time.h"
 #include "online/events/log_event_manager.h"
 #include "protocol/grades.h"
@@ -110,6 +113,30 @@ void PlayerInfoManager::Report(RewardAction action, Action call) {
 
 void PlayerInfoManager::OnClaimAnswered(const Outcome<PlayerInfo>& outcome) {
   outcome.Ok() ? RefreshPlayer(outcome.data) : AskForPlayer();
+  // The store may still list the claim while its answer is handed round; by the next frame it does not.
+  if (!after_claims_.empty()) GameUtil::DelayFrame({this, &PlayerInfoManager::RunAfterClaims});
+}
+
+bool PlayerInfoManager::IsClaimWaiting(const std::vector<std::string>& types) {
+  return std::ranges::any_of(Kept().Waiting<AddActionBody>(kRewardAdd), [&](const AddActionBody& claim) {
+    return std::ranges::count(types, claim.action.type.Str()) > 0;
+  });
+}
+
+void PlayerInfoManager::AfterClaims(std::vector<std::string> types, Action then) {
+  std::erase_if(after_claims_, [&](const AfterClaim& waiting) { return !waiting.then || waiting.then == then; });
+  if (!IsClaimWaiting(types)) return then();
+  after_claims_.push_back({std::move(types), std::move(then)});
+}
+
+void PlayerInfoManager::RunAfterClaims() {
+  std::vector<Action> due;
+  std::erase_if(after_claims_, [&](AfterClaim& waiting) {
+    if (IsClaimWaiting(waiting.types)) return false;
+    due.push_back(std::move(waiting.then));
+    return true;
+  });
+  for (const Action& then : due) then();
 }
 
 void PlayerInfoManager::AskForPlayer() {

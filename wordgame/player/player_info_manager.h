@@ -2,6 +2,8 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "framework/core/singleton.h"
 #include "online/http/kept_requests.h"
@@ -53,13 +55,27 @@ class PlayerInfoManager : public Singleton<PlayerInfoManager> {
   // known.
   void AskForPlayer();
 
+  // Whether a claim of a reward of one of those types still waits for the server's answer, made in this run or an
+  // earlier one. A list of such rewards that the server made before it took the claim offers that reward still.
+  static bool IsClaimWaiting(const std::vector<std::string>& types);
+  // Runs `then` once no claim of those types waits any longer: at once when none does. An equal action that waits
+  // already is replaced.
+  void AfterClaims(std::vector<std::string> types, Action then);
+
  private:
   void Report(RewardAction action, Action call);
   void OnClaimAnswered(const Outcome<PlayerInfo>& outcome);
+  void RunAfterClaims();
+
+  struct AfterClaim {
+    std::vector<std::string> types;
+    Action then;
+  };
 
   PlayerInfo playerInfo;
   std::map<GameCurrencyType, GameCurrency> GameCurrencys;
   bool isInit = false;
+  std::vector<AfterClaim> after_claims_;
 };
 
 }  // namespace tumblo

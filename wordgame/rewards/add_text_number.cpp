@@ -69,12 +69,13 @@ void DoTextAddNumber(Ref<Text> text, int startNumber, int toNumber, GameCurrency
   AddTextNumber::Take().DoStartAnimation(text, startNumber, toNumber, currency, seconds, std::move(callback));
 }
 
-void DoTextAni(Ref<Text> text, int oldNumber, int aniOverNumber, GameCurrencyType type, Action call) {
+void DoTextAni(Ref<Text> text, int oldNumber, int aniOverNumber, GameCurrencyType type, Action call,
+               bool more_follows) {
   const auto settle = [=] {
     PlayerInfoManager& player = PlayerInfoManager::Instance();
     if (const int held = player.GetGameCurrency(type); held <= oldNumber) {
       player.SetGameCurrency(type, aniOverNumber);
-    } else if (text) {
+    } else if (text && !more_follows) {
       text->SetText(AmountText(type, held));
     }
     call();

@@ -11,7 +11,10 @@ void DoTextAddNumber(Ref<Text> text, int startNumber, int toNumber, GameCurrency
                      Action callback = {});
 
 // A count of one second for a reward whose report is under way. If the server's amount has arrived by its end, the
-// text shows that; otherwise the store takes the counted one.
-void DoTextAni(Ref<Text> text, int oldNumber, int aniOverNumber, GameCurrencyType type, Action call = {});
+// text shows that; otherwise the store takes the counted one. With `more_follows`, a count of another reward on the
+// same text comes next, and the text stays on the counted amount: the server's may hold that reward already, and
+// would show it before its turn.
+void DoTextAni(Ref<Text> text, int oldNumber, int aniOverNumber, GameCurrencyType type, Action call = {},
+               bool more_follows = false);
 
 }  // namespace tumblo

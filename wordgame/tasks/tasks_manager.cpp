@@ -13,6 +13,11 @@ constexpr float kLongestFetchPause = 4;
 // Lets the level's end play out, and the server take in the report, before the notice comes.
 constexpr float kConfirmAfterSeconds = 10;
 
+const std::vector<std::string>& TaskClaims() {
+  static const std::vector<std::string> types = {TasksManager::DAILY_TASK, TasksManager::COMMON_TASK};
+  return types;
+}
+
 }  // namespace
 
 void TasksManager::OnCreate() { daily_.TaskComplete = common_.TaskComplete = {this, &TasksManager::OnTaskComplete}; }
@@ -20,6 +25,7 @@ void TasksManager::OnCreate() { daily_.TaskComplete = common_.TaskComplete = {th
 void TasksManager::GetServerNowTasks() {
   if (std::exchange(loading_, true)) return;
   claims_when_asked_ = claims_;
+  claim_waited_when_asked_ = PlayerInfoManager::IsClaimWaiting(TaskClaims());
   Request<AllTaskDatas>("/task/gameTasks")
       .BackOff(kLongestFetchPause)
       .SendUntilAccepted({this, &TasksManager::InitData});
@@ -32,8 +38,10 @@ void TasksManager::Claim(const TaskData& task, Action call) {
 
 void TasksManager::InitData(const Outcome<AllTaskDatas>& outcome) {
   loading_ = false;
-  // Sent before a claim, it would offer that task again.
-  if (claims_when_asked_ != claims_) return GetServerNowTasks();
+  // The server may have made it before it took a claim, and it would offer that task again.
+  if (claims_when_asked_ != claims_ || claim_waited_when_asked_) {
+    return PlayerInfoManager::Instance().AfterClaims(TaskClaims(), {this, &TasksManager::GetServerNowTasks});
+  }
   allTasks = outcome.data;
   daily_.InitData(allTasks->dailyTasks);
   common_.InitData(allTasks->routineTasks);

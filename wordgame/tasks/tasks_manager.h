@@ -9,14 +9,15 @@ namespace tumblo {
 
 class TasksManager : public Singleton<TasksManager> {
  public:
+  static constexpr char DAILY_TASK[] = "daily_task";
   static constexpr char COMMON_TASK[] = "common_task";
 
   // Asks until the server answers; nothing happens while it is being asked.
   void GetServerNowTasks();
   // By one of TaskTypes. What is counted before the first list is left to the server.
   void RefreshData(const std::string& taskType, int changeCount);
-  // Reports the claim of a task; `call` runs once the server has paid. A list asked for before it is out of date, and
-  // is asked for again.
+  // Reports the claim of a task; `call` runs once the server has paid. A list asked for before it is answered, here
+  // or by an earlier run, is out of date, and is asked for again once no claim of a task waits any longer.
   void Claim(const TaskData& task, Action call);
   const Nullable<AllTaskDatas>& GetAllTasks() const { return allTasks; }
 
@@ -28,6 +29,7 @@ class TasksManager : public Singleton<TasksManager> {
   bool loading_ = false;
   int claims_ = 0;
   int claims_when_asked_ = 0;
+  bool claim_waited_when_asked_ = false;
   Nullable<AllTaskDatas> allTasks;
   TaskCtrl daily_;
   TaskCtrl common_;

@@ -40,16 +40,22 @@ void WinShow::OnCreate() {
   top_bar_.ShowAmounts();
 }
 
-void WinShow::SetData(const MapConfig& mapConfig, int oldGold, int addGold, int oldCash, int addCash) {
+std::optional<MapReward> WinShow::PackEnteredBy(int level, int addGold) {
+  if (addGold <= 0 || level != WordZone::GetLevelSingleTheme(level).end_level) return std::nullopt;
+  return WordZone::GetLevelSingleTheme(SaturatedSum(level, 1)).reward;
+}
+
+void WinShow::SetData(const MapConfig& mapConfig, int oldGold, int addGold, int oldCash, int addCash,
+                      std::optional<GameGoldState> pack) {
   ++Pass_Now;
   const int level = gamePlayLevel = mapConfig.level;
-  const SingleTheme& pack = WordZone::GetLevelSingleTheme(level);
+  const SingleTheme& shown = WordZone::GetLevelSingleTheme(level);
   Child<Text>("levelpass")->SetText(fmt::format("LEVEL {0} COMPLETE", level));
   Child<Text>("nextlevel")->SetText(fmt::format("LEVEL {0}", NextLevel()));
   passThemeAni->Rewind();
-  ShowPack(pack, Saturate(std::int64_t{level} - pack.start_level + 1));
+  ShowPack(shown, Saturate(std::int64_t{level} - shown.start_level + 1));
 
-  const bool completes_pack = addGold > 0 && level == pack.end_level;
+  const bool completes_pack = addGold > 0 && pack;
   SetNextEnabled(!completes_pack);
   if (addGold <= 0) {
     top_bar_.ShowAmounts();
@@ -58,15 +64,26 @@ void WinShow::SetData(const MapConfig& mapConfig, int oldGold, int addGold, int 
 
   top_bar_.SetGold(oldGold);
   top_bar_.SetCash(oldCash);
+  // Any unit but tokens counts on the cash.
+  const GameCurrencyType pack_counted = completes_pack && CurrencyOf(pack->unit) != GameCurrencyType::Gold
+                                            ? GameCurrencyType::Cash
+                                            : GameCurrencyType::Gold;
   if (completes_pack) {
     process->SetFillAmount(kFillBeforePackEnd);
+    pack_reward_ = *pack;
+    pack_counted_from_ = pack_counted == GameCurrencyType::Gold ? SaturatedSum(oldGold, addGold)
+                                                                : SaturatedSum(oldCash, std::max(addCash, 0));
     PlayReward(GameCurrencyType::Gold, oldGold, addGold, {},
-               {this, [this, level] { StartRoutine(this, DoThemePassAnimation(level)); }});
+               {this, [this, level] { StartRoutine(this, DoThemePassAnimation(level)); }},
+               pack_counted == GameCurrencyType::Gold);
   } else {
     const auto ask_for_rating = [this] { GameUtil::Delay(0.5f, {this, &WinShow::ShowFBBanner}); };
-    PlayReward(GameCurrencyType::Gold, oldGold, addGold, {this, ask_for_rating}, {});
+    PlayReward(GameCurrencyType::Gold, oldGold, addGold, {this, ask_for_rating}, {}, false);
   }
-  if (addCash > 0) PlayReward(GameCurrencyType::Cash, oldCash, addCash, {}, {});
+  if (addCash > 0) {
+    PlayReward(GameCurrencyType::Cash, oldCash, addCash, {}, {},
+               completes_pack && pack_counted == GameCurrencyType::Cash);
+  }
 }
 
 void WinShow::ShowPack(const SingleTheme& pack, int done) {
@@ -77,11 +94,11 @@ void WinShow::ShowPack(const SingleTheme& pack, int done) {
   Child<Text>("levelprocess")->SetText(fmt::format("{0}/{1}", done, total));
 }
 
-void WinShow::PlayReward(GameCurrencyType type, int old, int gain, Action all_sent, Action counted) {
+void WinShow::PlayReward(GameCurrencyType type, int old, int gain, Action all_sent, Action counted, bool more_follows) {
   const Ref<Node> end = Child(type == GameCurrencyType::Gold ? "flyGold" : "flyDiamond");
   FlyGold::Stream(FlyTypeOf(type), Child("flyStart"), end, std::move(all_sent));
   GameUtil::Delay(FlyGold::kFlySeconds,
-                  {this, [=, this] { top_bar_.CountUp(type, old, SaturatedSum(old, gain), counted); }});
+                  {this, [=, this] { top_bar_.CountUp(type, old, SaturatedSum(old, gain), counted, more_follows); }});
 }
 
 Routine WinShow::DoThemePassAnimation(int level) {
@@ -94,23 +111,22 @@ Routine WinShow::DoThemePassAnimation(int level) {
   ThemeChangeOver(level);
 }
 
-// A pack pays as it is entered.
+// The win has claimed the pack's reward already, in its own frame, so that closing the game on this screen loses
+// nothing: here it is only shown.
 void WinShow::ThemeChangeOver(int level) {
-  const SingleTheme& next = WordZone::GetLevelSingleTheme(SaturatedSum(level, 1));
-  ShowPack(next, 0);
+  ShowPack(WordZone::GetLevelSingleTheme(SaturatedSum(level, 1)), 0);
 
-  const int gain = next.reward.income.number;
-  const GameCurrencyType rewardType = CurrencyOf(next.reward.income.unit);
+  const GameCurrencyType rewardType = CurrencyOf(pack_reward_.unit);
   const Ref<CurrencyTip> tip = CurrencyTip::GetInstance();
-  tip->SetSingleReward(false, gain, rewardType, true);
+  tip->SetSingleReward(false, pack_reward_.number, rewardType, true);
   tip->DoSingleFlyAnimation(FlyTypeOf(rewardType), {this, [this] {
                                                       SetNextEnabled(true);
                                                       ShowFBBanner();
                                                     }});
 
   const GameCurrencyType counted = rewardType == GameCurrencyType::Gold ? rewardType : GameCurrencyType::Cash;
-  const int old = PlayerInfoManager::Instance().GetGameCurrency(counted);
-  PlayerInfoManager::Instance().RewardReport(next.reward);
+  const int old = pack_counted_from_;
+  const int gain = pack_reward_.number;
   GameUtil::Delay(0.7f, {this, [=, this] { top_bar_.CountUp(counted, old, SaturatedSum(old, gain)); }});
 }
 
