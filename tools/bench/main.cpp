@@ -1,10 +1,15 @@
 // tumblo-bench: measures the real app, one way in each run. scripts/bench runs them all and sets them against the bare
 // program.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "balldrop/board/tumblo_controller.h"
 #include "engine/graphics/text.h"
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input.h"
 #include "engine/ui/list_view.h"
@@ -41,11 +46,46 @@ class Rain {
   int drops_ = 0;
 };
 
+// What the settings store holds on disk once all that has changed is written, in every file of it, and how many
+// keys the kept requests take.
+void ReportStore(const char* prefix) {
+  Prefs::Save();
+  std::uintmax_t bytes = 0;
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(Files::DataFolder())) {
+    if (entry.is_regular_file() && entry.path().filename().string().starts_with("prefs.")) bytes += entry.file_size();
+  }
+  Report(fmt::format("{}store_kib", prefix).c_str(), double(bytes) / 1024);
+  Report(fmt::format("{}kept_keys", prefix).c_str(), double(Prefs::KeysStartingWith("kept.").size()));
+}
+
 // Frames without drawing.
 void MeasureLogic(Application& app, Driver& driver) {
   EnterBoard(driver);
   Rain rain;
   Report("frame_logic", MillisPerFrame(ThreadMillis, kLogicFrames, [&] { rain.TopUp(), app.Frame(); }));
+  ReportStore("logic_");
+}
+
+// TUMBLO_OUTAGE_MINUTES shortens the hour, for a quick look.
+double OutageSeconds() {
+  const char* minutes = std::getenv("TUMBLO_OUTAGE_MINUTES");
+  return (minutes ? std::stod(minutes) : 60) * 60;
+}
+
+// Frames without drawing, as above, after an hour of play on simulated time in which the server has refused every
+// ball-drop report, and while it still does: the device keeps them all until it is answered.
+void MeasureOutage(Application& app, Driver& driver) {
+  EnterBoard(driver);
+  app.Server().SetHook([](const server::Request& request, const server::Serve& serve) {
+    return request.path == "/reward/report" ? server::Response::Status(503) : serve();
+  });
+  Rain rain;
+  const auto play = [&] { rain.TopUp(), app.Frame(); };
+  Report("outage_frame_on_average",
+         MillisPerFrame(ThreadMillis, int(std::lround(OutageSeconds() / Time::kFixedStep)), play));
+  Report("frame_logic_outage", MillisPerFrame(ThreadMillis, kLogicFrames, play));
+  ReportStore("outage_");
+  Report("outage_peak_memory", PeakMebibytes());
 }
 
 // In a window, as the game runs but for its pauses between frames.
@@ -162,6 +202,7 @@ struct Measure {
 };
 
 const std::map<std::string_view, Measure> kMeasures = {{"logic", {MeasureLogic}},
+                                                       {"outage", {MeasureOutage}},
                                                        {"drawn", {.run = MeasureDrawn, .in_window = true}},
                                                        {"balldrop-screens", {MeasureBallDropScreens}},
                                                        {"word-screens", {MeasureWordScreens, GameKind::Words}},
@@ -173,7 +214,7 @@ const std::map<std::string_view, Measure> kMeasures = {{"logic", {MeasureLogic}}
 int main(int count, char** arguments) try {
   using namespace tumblo;
   if (count != 3 || !bench::kMeasures.contains(arguments[1])) {
-    throw std::runtime_error("usage: tumblo-bench logic|drawn|balldrop-screens|word-screens|lists EMPTY_FOLDER");
+    throw std::runtime_error("usage: tumblo-bench logic|outage|drawn|balldrop-screens|word-screens|lists EMPTY_FOLDER");
   }
   const bench::Measure& measure = bench::kMeasures.at(arguments[1]);
   Application app({.game = measure.game,
