@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "protocol/account.h"
@@ -47,7 +49,7 @@ TEST_F(Kept, GoOneAtATimeInTheirOrderUntilEachIsAnswered) {
   store.Send(Request<GameGoldState>("/test/b"), Note("b"));
   Play("wait 0.5");
   EXPECT_TRUE(TestPaths(traffic).empty()) << "sent before the start";
-  EXPECT_TRUE(Prefs::HasKey("kept.test"));
+  EXPECT_EQ(Prefs::KeysStartingWith("kept.test.").size(), 2u) << "a key each";
 
   const std::string token = PlayZone::BaseParam.accessToken;
   store.Start();
@@ -68,7 +70,7 @@ TEST_F(Kept, GoOneAtATimeInTheirOrderUntilEachIsAnswered) {
   EXPECT_THAT(TestPaths(traffic), ElementsAre("/test/a", "/test/a", "/test/a", "/test/b", "/test/c", "/test/c"));
   EXPECT_THAT(heard, ElementsAre("a Ok", "handler of b Refused", "b Refused", "c Failed"));
   EXPECT_TRUE(store.Empty());
-  EXPECT_FALSE(Prefs::HasKey("kept.test"));
+  EXPECT_THAT(Prefs::KeysStartingWith("kept.test"), testing::IsEmpty());
 }
 
 // The store writes nothing itself, so that no frame waits for the disk: a request goes out once the settings store's
@@ -124,6 +126,47 @@ TEST(KeptRestart, ARequestKeptAtAKillGoesOutAfterTheNextStart) {
   ASSERT_EQ(traffic.Count("/test"), 1);
   EXPECT_EQ(FromJson<FeedbackBody>(traffic.Bodies("/test")[0]).value().commonParam.accessToken,
             PlayZone::BaseParam.accessToken);
+  EXPECT_TRUE(store.Empty());
+}
+
+// An earlier version kept the whole list as one text. A store of it opens with all of it, in its order, and goes over
+// to a key an entry in that frame; their order holds past the ninth.
+TEST(KeptRestart, AListKeptAsOneTextOpensWholeAndInOrder) {
+  const TemporaryFolder folder;
+  Json::Array list;
+  std::vector<int> scores;
+  for (int score = 1; score <= 12; ++score) {
+    list.push_back(Json::Object{{"path", "/test"}, {"body", Json::Object{{"score", score}}}});
+    scores.push_back(score);
+  }
+  std::ofstream(folder.Path() / "prefs.json") << Json(Json::Object{{"kept.test", Json(list).Dump()}}).Dump();
+  const auto ScoresIn = [](const std::vector<FeedbackBody>& bodies) {
+    std::vector<int> scores;
+    for (const FeedbackBody& body : bodies) scores.push_back(static_cast<int>(body.score));
+    return scores;
+  };
+  InOwnProcess([&] {
+    AppRun run(folder.Path());
+    ASSERT_TRUE(ReachesTheGame(run));
+    KeptRequests store("test");
+    EXPECT_EQ(ScoresIn(store.Waiting<FeedbackBody>("/test")), scores);
+    EXPECT_FALSE(Prefs::HasKey("kept.test"));
+    EXPECT_EQ(Prefs::KeysStartingWith("kept.test.").size(), scores.size());
+    run.Play("wait 0.1");
+    ASSERT_TRUE(Prefs::IsOnDisk(Prefs::Changes()));
+  });
+
+  AppRun run(folder.Path());
+  Traffic traffic(run.app.Server());
+  traffic.Answer("/test", std::vector(scores.size(), kAccepted));
+  ASSERT_TRUE(ReachesTheGame(run));
+  KeptRequests store("test");
+  EXPECT_EQ(ScoresIn(store.Waiting<FeedbackBody>("/test")), scores);
+  store.Start();
+  run.Play("wait 1");
+  std::vector<FeedbackBody> sent;
+  for (const std::string& body : traffic.Bodies("/test")) sent.push_back(FromJson<FeedbackBody>(body).value());
+  EXPECT_EQ(ScoresIn(sent), scores);
   EXPECT_TRUE(store.Empty());
 }
 
