@@ -128,8 +128,8 @@ void KeptRequests::SendFirst() {
   // A login is under way, and a request without its token would be refused.
   if (PlayZone::BaseParam.accessToken.IsEmpty()) return TryAgainLater();
   const Entry& first = entries_.front();
-  HTTPClient::Instance()->Post(first.path, request_detail::WithCommonParam(MembersOf(first.body), 0),
-                               {this, &KeptRequests::OnReply});
+  HTTPClient::Instance()->PostWithStatus(first.path, request_detail::WithCommonParam(MembersOf(first.body), 0),
+                                         {this, &KeptRequests::OnReply});
 }
 
 void KeptRequests::TryAgainLater() {
@@ -137,14 +137,18 @@ void KeptRequests::TryAgainLater() {
   pause_ = std::min(2 * pause_, request_detail::kLongestPause);
 }
 
-void KeptRequests::OnReply(bool delivered, const std::string& text) {
-  const request_detail::Opened reply = request_detail::Open(delivered, text);
+void KeptRequests::OnReply(int status, bool delivered, const std::string& text) {
+  const bool turned_down = !delivered && request_detail::TurnsDown(status);
+  const request_detail::Opened reply =
+      turned_down ? request_detail::TurnedDown(status, text) : request_detail::Open(delivered, text);
   const Verdict& verdict = reply.verdict;
   if (verdict.Failed() || (verdict.Refused() && verdict.code == kNotLoggedIn)) return TryAgainLater();
 
   const Entry answered = std::move(entries_.front());
   entries_.pop_front();
   Prefs::DeleteKey(KeyOf(answered.number));
+  // It would be turned down however often it were sent, and must not hold back those behind it.
+  if (turned_down) Log::Warning("{} is turned down with HTTP {}, and is not kept any longer", answered.path, status);
   pause_ = request_detail::kFirstPause;
   if (const auto handlers = handlers_.find(answered.path); handlers != handlers_.end()) {
     // A handler may add to the list.

@@ -9,7 +9,8 @@
 // both or neither are on disk; its first attempt waits until they are. The requests of one store then go out one at
 // a time, in the order they were made, so a level's report reaches the server before its claim and a server that is
 // down hears one request, with the growing pauses of a repeated Request. Only an answer ends one: an Ok, a refusal,
-// or a reply that the server sent but that lacks what is needed. A refusal for a wrong token is about the session, not
+// a reply that the server sent but that lacks what is needed, or an HTTP status that turns the request down for good
+// (see request_detail::TurnsDown), which is heard as a refusal. A refusal for a wrong token is about the session, not
 // the request, and counts as a failure. What is still kept at a kill goes out again after the next Start.
 //
 // Each request is kept under a key of its own, so a new one writes one key and an answer deletes one. The body's
@@ -92,7 +93,7 @@ class KeptRequests : public Tracked {
   bool FirstIsOnDisk() const;
   void SendFirst();
   void TryAgainLater();
-  void OnReply(bool delivered, const std::string& text);
+  void OnReply(int status, bool delivered, const std::string& text);
 
   std::string key_;
   std::deque<Entry> entries_;

@@ -38,6 +38,12 @@ Opened Open(bool delivered, const std::string& text) {
   return opened;
 }
 
+bool TurnsDown(int status) { return status >= 400 && status < 500 && status != 401 && status != 408 && status != 429; }
+
+Opened TurnedDown(int status, const std::string& error) {
+  return {{.kind = Verdict::Kind::Refused, .message = error, .status = status}};
+}
+
 std::string WithCommonParam(const Json::Object& fields, std::size_t common_at) {
   Json::Object whole;
   whole.reserve(fields.size() + 1);

@@ -34,8 +34,10 @@ struct Verdict {
   std::string message;  // the server's; after a failure, the reason
   std::string text;     // the whole reply, for the few screens that show or search it
 
+  int status = 0;  // after a refusal by HTTP status (only the kept store hears one so), that status; code is 0
+
   bool Ok() const { return kind == Kind::Ok; }
-  // The server answered with a code other than 0.
+  // The server answered with a code other than 0, or said so by an HTTP status.
   bool Refused() const { return kind == Kind::Refused; }
   // No usable answer: the transport failed, or the reply was undecipherable, was not JSON, had the wrong types, or
   // lacked the data that is needed.
@@ -57,6 +59,12 @@ struct Opened {
 };
 
 Opened Open(bool delivered, const std::string& text);
+
+// Whether an HTTP status says that the server will never take the request as it is: 4xx, but for a session that it
+// does not know (401), a request that came too slowly (408) and too many requests (429), which are about the moment.
+bool TurnsDown(int status);
+// The refusal that such a status comes to.
+Opened TurnedDown(int status, const std::string& error);
 
 inline constexpr char kCommonParam[] = "commonParam";
 

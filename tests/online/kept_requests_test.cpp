@@ -73,6 +73,31 @@ TEST_F(Kept, GoOneAtATimeInTheirOrderUntilEachIsAnswered) {
   EXPECT_THAT(Prefs::KeysStartingWith("kept.test"), testing::IsEmpty());
 }
 
+// A status that says the request will never be taken ends it as a refusal, and it holds back nothing behind it. One
+// about the session, the moment or the server is tried again.
+TEST_F(Kept, AStatusThatTurnsTheRequestDownEndsItAsARefusal) {
+  EnterGame();
+  KeptRequests store("test");
+  store.OnAnswer<GameGoldState>("/test/a", Note("handler of a"));
+  store.Start();
+  const std::pair<int, bool> cases[] = {{400, true},  {403, true},  {404, true},  {410, true}, {401, false},
+                                        {408, false}, {429, false}, {500, false}, {503, false}};
+  for (const auto& [status, turns_down] : cases) {
+    heard.clear();
+    const int sent = traffic.Count("/test/a");
+    traffic.Answer("/test/a", turns_down ? std::vector{Response::Status(status)}
+                                         : std::vector{Response::Status(status), Response::Status(status), kAccepted});
+    traffic.Answer("/test/b", {kAccepted});
+    store.Send(Request<GameGoldState>("/test/a", FeedbackBody{.score = 5}), Note("a"));
+    store.Send(Request<GameGoldState>("/test/b"), Note("b"));
+    Play("wait 2");
+    const std::string kind = turns_down ? "Refused" : "Ok";
+    EXPECT_THAT(heard, ElementsAre("handler of a " + kind, "a " + kind, "b Ok")) << status;
+    EXPECT_EQ(traffic.Count("/test/a") - sent, turns_down ? 1 : 3) << status;
+    EXPECT_TRUE(store.Empty()) << status;
+  }
+}
+
 // The store writes nothing itself, so that no frame waits for the disk: a request goes out once the settings store's
 // own write after its frame has finished, with the request in it.
 TEST_F(Kept, ARequestGoesOutOnceTheWriteAfterItsFrameHasFinished) {
