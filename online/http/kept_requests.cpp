@@ -26,8 +26,8 @@ const Json::Object& MembersOf(const Json& body) {
   return members ? *members : kNone;
 }
 
-std::optional<std::uint64_t> NumberIn(std::string_view key, std::size_t prefix) {
-  std::uint64_t number = 0;
+std::optional<KeptRequests::Handle> NumberIn(std::string_view key, std::size_t prefix) {
+  KeptRequests::Handle number = 0;
   const char* end = key.data() + key.size();
   const auto [stop, error] = std::from_chars(key.data() + prefix, end, number);
   if (error != std::errc() || stop != end) return std::nullopt;
@@ -38,7 +38,7 @@ std::optional<std::uint64_t> NumberIn(std::string_view key, std::size_t prefix) 
 
 KeptRequests::KeptRequests(std::string_view name) : key_(fmt::format("kept.{}", name)) {
   const std::string prefix = key_ + ".";
-  std::vector<std::pair<std::uint64_t, std::string>> keys;
+  std::vector<std::pair<Handle, std::string>> keys;
   for (std::string& key : Prefs::KeysStartingWith(prefix)) {
     if (const auto number = NumberIn(key, prefix.size())) keys.emplace_back(*number, std::move(key));
   }
@@ -65,6 +65,8 @@ KeptRequests::KeptRequests(std::string_view name) : key_(fmt::format("kept.{}", 
     }
     Prefs::DeleteKey(key_);
   }
+  // The first may have gone out before a kill, with its reply lost.
+  if (!entries_.empty()) entries_.front().gone = true;
 }
 
 void KeptRequests::Start() {
@@ -72,14 +74,24 @@ void KeptRequests::Start() {
   SendFirst();
 }
 
-void KeptRequests::Keep(std::string path, Json::Object body, Listener done) {
+KeptRequests::Handle KeptRequests::Keep(std::string path, Json::Object body, Listener done) {
   Entry& entry = entries_.emplace_back(next_number_++, std::move(path), Json(std::move(body)), std::move(done));
   Store(entry);
   Changed(entry);
   if (started_ && !in_flight_) SendFirst();
+  return entry.number;
 }
 
-std::string KeptRequests::KeyOf(std::uint64_t number) const { return fmt::format("{}.{}", key_, number); }
+bool KeptRequests::Replace(Handle handle, const std::string& path, Json::Object body) {
+  const auto entry = std::ranges::lower_bound(entries_, handle, {}, &Entry::number);
+  if (entry == entries_.end() || entry->number != handle || entry->gone || entry->path != path) return false;
+  entry->body = std::move(body);
+  Store(*entry);
+  Changed(*entry);
+  return true;
+}
+
+std::string KeptRequests::KeyOf(Handle number) const { return fmt::format("{}.{}", key_, number); }
 
 void KeptRequests::Store(const Entry& entry) const {
   Prefs::SetJson(KeyOf(entry.number), Json::Object{{"path", entry.path}, {"body", entry.body}});
@@ -107,7 +119,7 @@ bool KeptRequests::FirstIsOnDisk() const {
   return first.held_in && Prefs::IsOnDisk(*first.held_in);
 }
 
-// Nothing leaves the list meanwhile, as nothing of it is under way.
+// Nothing leaves the list meanwhile, as nothing of it is under way; the first may still be amended.
 Routine KeptRequests::SendOnceOnDisk() {
   co_await Until([this] { return FirstIsOnDisk(); });
   SendFirst();
@@ -116,7 +128,7 @@ Routine KeptRequests::SendOnceOnDisk() {
 void KeptRequests::SendFirst() {
   in_flight_ = !entries_.empty();
   if (!in_flight_) return;
-  // The end of the frame that made it tells what holds it, and it goes from there at once if it can.
+  // The end of the frame that made or amended it tells what holds it, and it goes from there at once if it can.
   if (!entries_.front().held_in) {
     first_waits_for_frame_ = true;
     return;
@@ -127,7 +139,8 @@ void KeptRequests::SendFirst() {
   }
   // A login is under way, and a request without its token would be refused.
   if (PlayZone::BaseParam.accessToken.IsEmpty()) return TryAgainLater();
-  const Entry& first = entries_.front();
+  Entry& first = entries_.front();
+  first.gone = true;
   HTTPClient::Instance()->PostWithStatus(first.path, request_detail::WithCommonParam(MembersOf(first.body), 0),
                                          {this, &KeptRequests::OnReply});
 }

@@ -98,6 +98,43 @@ TEST_F(Kept, AStatusThatTurnsTheRequestDownEndsItAsARefusal) {
   }
 }
 
+// Only the first request has gone out, so any later one may take another body; it goes out with that body, once that
+// is on disk, and with the callbacks that it had.
+TEST_F(Kept, ARequestThatHasNotGoneOutMayBeAmended) {
+  EnterGame();
+  KeptRequests store("test");
+  store.Start();
+  std::atomic<int> attempts_of_a = 0;
+  std::atomic<int> score_of_b = 0;
+  std::atomic<bool> amended_on_disk = false;
+  app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
+    if (request.path == "/test/a" && ++attempts_of_a == 1) return Response::Status(503);
+    if (request.path == "/test/b") {
+      score_of_b = FromJson<FeedbackBody>(request.body).value().score;
+      amended_on_disk =
+          Files::Read(Files::DataFolder() / "prefs.json").value_or("").find(R"("score":20)") != std::string::npos;
+    }
+    return request.path.starts_with("/test") ? kAccepted : serve();
+  });
+  const KeptRequests::Handle a = store.Send(Request<GameGoldState>("/test/a", FeedbackBody{.score = 1}), Note("a"));
+  KeptRequests::Handle b = 0;
+  // In the frame of a's answer, after which b goes out at once unless it waits for the disk.
+  const auto amend_b = [&](const Outcome<GameGoldState>& outcome) {
+    heard.push_back("a " + KindOf(outcome));
+    EXPECT_TRUE(store.Amend(b, Request<GameGoldState>("/test/b", FeedbackBody{.score = 20})));
+  };
+  store.Send(Request<GameGoldState>("/test/a", FeedbackBody{.score = 2}), {kNoOwner, amend_b});
+  b = store.Send(Request<GameGoldState>("/test/b", FeedbackBody{.score = 3}), Note("b"));
+  Play("wait 0.1");
+  EXPECT_FALSE(store.Amend(a, Request<GameGoldState>("/test/a", FeedbackBody{.score = 10}))) << "it has gone out";
+  EXPECT_FALSE(store.Amend(b, Request<GameGoldState>("/test/c", FeedbackBody{.score = 20}))) << "another path";
+  Play("wait 1");
+  EXPECT_THAT(heard, ElementsAre("a Ok", "a Ok", "b Ok"));
+  EXPECT_EQ(score_of_b, 20);
+  EXPECT_TRUE(amended_on_disk);
+  EXPECT_FALSE(store.Amend(b, Request<GameGoldState>("/test/b", FeedbackBody{.score = 30}))) << "it was answered";
+}
+
 // The store writes nothing itself, so that no frame waits for the disk: a request goes out once the settings store's
 // own write after its frame has finished, with the request in it.
 TEST_F(Kept, ARequestGoesOutOnceTheWriteAfterItsFrameHasFinished) {
