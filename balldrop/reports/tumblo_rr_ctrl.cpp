@@ -1,5 +1,7 @@
 #include "balldrop/reports/tumblo_rr_ctrl.h"
 
+#include <optional>
+
 #include "balldrop/config/tumblo_config.h"
 #include "balldrop/pools/fruit_sprite_aggregate.h"
 #include "balldrop/slots/slot_prizes.h"
@@ -20,6 +22,9 @@ constexpr char kReportSeries[] = "reportseries";
 constexpr char kReportNumber[] = "reportnumber";
 // The server's answer to a report that it has counted before.
 constexpr int kRepeated = 409;
+// The server refuses more than these in one report, of an amount and of a fruit.
+constexpr std::int64_t kMostOfAnAmount = 100'000'000;
+constexpr int kMostFruits = 100;
 
 // A report as it is kept, without the common parameters.
 struct KeptReport {
@@ -45,6 +50,42 @@ std::int64_t CentsOf(const TumbloReportRewardData& action) {
 }
 
 bool HasFruit(const TumbloReportRewardData& action) { return action.fruitIncome && action.fruitIncome->number != 0; }
+
+// The server adds what these carry, whatever their type, so one report of two of them leaves it holding what both
+// would. It takes a cost away, and pays the daily reward only when it is exactly what was offered: those stay apart.
+bool OnlyAdds(const OptionalText& type) {
+  return type.Str() == TumbloConfig::REWARD_REPORT_TYPE_Collision ||
+         type.Str() == TumbloConfig::REWARD_REPORT_TYPE_InBottle || type.Str() == TumbloConfig::REWARD_REPORT_TYPE_Slot;
+}
+
+// So that the sum is one that the server takes, as it takes each.
+bool AddUp(std::int64_t& sum, std::int64_t more, std::int64_t most) {
+  if (sum < 0 || more < 0 || sum + more > most) return false;
+  sum += more;
+  return true;
+}
+
+// The later report taken into the earlier one, where the server would then hold the same; nothing elsewhere. Types stay
+// apart, so that what is reported of each stays as it was. A report carries one kind of fruit.
+std::optional<TumbloReportRewardData> Merged(const TumbloReportRewardData& earlier,
+                                             const TumbloReportRewardData& later) {
+  if (earlier.type != later.type || !OnlyAdds(earlier.type)) return std::nullopt;
+  if (HasFruit(earlier) && HasFruit(later) && earlier.fruitIncome->unit != later.fruitIncome->unit) return std::nullopt;
+  TumbloReportRewardData merged = earlier;
+  std::int64_t fruits = HasFruit(earlier) ? earlier.fruitIncome->number : 0;
+  if (!AddUp(merged.tokenIncome, later.tokenIncome, kMostOfAnAmount) ||
+      !AddUp(merged.cashIncome, later.cashIncome, kMostOfAnAmount) ||
+      !AddUp(merged.ballIncome, later.ballIncome, kMostOfAnAmount) ||
+      !AddUp(fruits, HasFruit(later) ? later.fruitIncome->number : 0, kMostFruits)) {
+    return std::nullopt;
+  }
+  if (HasFruit(later)) {
+    merged.fruitIncome = GameGoldState{.number = static_cast<int>(fruits), .unit = later.fruitIncome->unit};
+  }
+  return merged;
+}
+
+Request<> ReportOf(const TumbloReportRewardData& action) { return {kPath, TumbloReportRewardBody{.action = action}}; }
 
 // Every report but that of the pegs spells out what it lacks.
 TumbloReportRewardData Blank(const char* type) {
@@ -78,17 +119,28 @@ void ReportCashSpent(const char* type, int cents) {
 
 }  // namespace
 
+// What waits stays little however long the server is away: a report that has not gone out takes in those that come
+// after it, and goes out under its own name. Income only comes earlier so, which no later cost can mind.
 void TumbloRRCtrl::Keep(const TumbloReportRewardData& action) {
+  for (Unanswered& waiting : unanswered) {
+    std::optional<TumbloReportRewardData> merged = Merged(waiting.action, action);
+    if (merged && reports.Amend(waiting.report, ReportOf(*merged))) {
+      waiting.action = std::move(*merged);
+      return;
+    }
+  }
   TumbloReportRewardData named = action;
   named.reportId = NextReportId();
-  reports.Send(Request<>(kPath, TumbloReportRewardBody{.action = named}));
-  unanswered.push_back({std::move(named), false});
+  const KeptRequests::Handle report = reports.Send(ReportOf(named));
+  unanswered.push_back({report, std::move(named), false});
 }
 
 void TumbloRRCtrl::Start() {
   if (!std::exchange(started, true)) reports.OnAnswer<>(kPath, {this, &TumbloRRCtrl::OnAnswer});
   unanswered.clear();
-  for (KeptReport& report : reports.Waiting<KeptReport>(kPath)) unanswered.push_back({std::move(report.action), true});
+  for (KeptRequests::Kept<KeptReport>& report : reports.WaitingWithHandles<KeptReport>(kPath)) {
+    unanswered.push_back({report.handle, std::move(report.body.action), true});
+  }
   reports.Start();
 }
 

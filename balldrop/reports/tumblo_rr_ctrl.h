@@ -24,7 +24,8 @@ class TumbloRRCtrl : public Singleton<TumbloRRCtrl> {
   // Counts into the server's record what the server has not heard of yet: every report still waiting for an answer.
   void AddUnanswered(PlayerInfo& player) const;
 
-  // Keeps a report under a name of its own, which tells the server a repeat, and sends it in its turn.
+  // Keeps a report under a name of its own, which tells the server a repeat, and sends it in its turn; or merges it
+  // into one that waits, where the server would count the same.
   void Keep(const TumbloReportRewardData& action);
 
   void CollisionGoldRewardAdd(int tokens);
@@ -50,8 +51,9 @@ class TumbloRRCtrl : public Singleton<TumbloRRCtrl> {
 
  private:
   struct Unanswered {
-    TumbloReportRewardData action;
-    bool counted_in;  // into the wallet built from the start data
+    KeptRequests::Handle report;
+    TumbloReportRewardData action;  // as it was last sent or amended
+    bool counted_in;                // into the wallet built from the start data
   };
 
   void StorePegIncome() const;

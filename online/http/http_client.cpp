@@ -18,17 +18,25 @@ std::string OnServer(std::string_view path) { return GameConfig::settings.server
 // Masking parses the whole text, which is not worth doing for a line that nobody will see.
 std::string ForDebugLog(std::string_view json) { return GameConfig::EnableDebug ? MaskJson(json) : ""; }
 
-void Send(Ref<HTTPClient> client, const WebRequest& request, bool enciphered, HTTPClient::Done callback) {
+HTTPClient::Heard WithoutStatus(HTTPClient::Done callback) {
+  return {kNoOwner, [callback](int, bool delivered, const std::string& text) { callback(delivered, text); }};
+}
+
+void Send(Ref<HTTPClient> client, const WebRequest& request, bool enciphered, HTTPClient::Heard callback) {
   Web::Send(request, {client, [enciphered, callback, address = MaskAddress(request.url)](const WebReply& reply) {
                         const auto text = enciphered ? AESHelper::Decrypt(reply.body) : reply.body;
                         if (reply.Ok() && text) {
                           Looper::Log("{} Sever:{}", address, ForDebugLog(*text));
-                          return callback(true, *text);
+                          return callback(reply.status, true, *text);
                         }
                         const std::string error = reply.Ok() ? "The reply cannot be deciphered" : reply.error;
                         Looper::LogWarning("{} Sever:{}\n{}", address, error, ForDebugLog(reply.body));
-                        callback(false, error);
+                        callback(reply.status, false, error);
                       }});
+}
+
+void Send(Ref<HTTPClient> client, const WebRequest& request, bool enciphered, HTTPClient::Done callback) {
+  Send(client, request, enciphered, WithoutStatus(std::move(callback)));
 }
 
 }  // namespace
@@ -41,11 +49,15 @@ Ref<HTTPClient> HTTPClient::Instance() {
 }
 
 void HTTPClient::Post(std::string_view methodName, std::string_view jsonString, Done callback, bool needEncry) {
-  PostRequest(OnServer(methodName), jsonString, std::move(callback), needEncry);
+  PostRequest(OnServer(methodName), jsonString, WithoutStatus(std::move(callback)), needEncry);
+}
+
+void HTTPClient::PostWithStatus(std::string_view methodName, std::string_view jsonString, Heard callback) {
+  PostRequest(OnServer(methodName), jsonString, std::move(callback), true);
 }
 
 void HTTPClient::NormalPost(std::string_view url, std::string_view jsonString, Done callback) {
-  PostRequest(std::string(url), jsonString, std::move(callback), false);
+  PostRequest(std::string(url), jsonString, WithoutStatus(std::move(callback)), false);
 }
 
 void HTTPClient::Get(std::string_view methodName, Done callback, bool useBasePath) {
@@ -89,7 +101,7 @@ void HTTPClient::LoadPhoto(std::string_view loadUrl, const std::filesystem::path
                               }});
 }
 
-void HTTPClient::PostRequest(std::string url, std::string_view json, Done callback, bool enciphered) {
+void HTTPClient::PostRequest(std::string url, std::string_view json, Heard callback, bool enciphered) {
   Looper::Log("Client:url:{} postData:{}", MaskAddress(url), ForDebugLog(json));
   const WebRequest request{.method = WebRequest::Method::Post,
                            .url = std::move(url),

@@ -28,13 +28,30 @@ void Make(const Attempt& attempt) {
 
 }  // namespace
 
-Verdict OpenEnvelope(bool delivered, const std::string& text, Json& data) {
-  if (!delivered) return {.message = text};
+Opened Open(bool delivered, const std::string& text) {
+  if (!delivered) return {{.message = text}};
   // The data's type is judged later: a refusal may hold anything there.
   std::optional<Reply<Json>> reply = FromJson<Reply<Json>>(text);
-  if (!reply) return {.message = "The reply cannot be read"};
-  if (reply->data) data = std::move(*reply->data);
-  return {reply->code == 0 ? Verdict::Kind::Ok : Verdict::Kind::Refused, reply->code, reply->message, text};
+  if (!reply) return {{.message = "The reply cannot be read"}};
+  Opened opened{{reply->code == 0 ? Verdict::Kind::Ok : Verdict::Kind::Refused, reply->code, reply->message, text}};
+  if (reply->data) opened.data = std::move(*reply->data);
+  return opened;
+}
+
+bool TurnsDown(int status) { return status >= 400 && status < 500 && status != 401 && status != 408 && status != 429; }
+
+Opened TurnedDown(int status, const std::string& error) {
+  return {{.kind = Verdict::Kind::Refused, .message = error, .status = status}};
+}
+
+std::string WithCommonParam(const Json::Object& fields, std::size_t common_at) {
+  Json::Object whole;
+  whole.reserve(fields.size() + 1);
+  const auto at = fields.begin() + static_cast<std::ptrdiff_t>(std::min(common_at, fields.size()));
+  whole.insert(whole.end(), fields.begin(), at);
+  whole.emplace_back(kCommonParam, WriteJson(PlayZone::BaseParam));
+  whole.insert(whole.end(), at, fields.end());
+  return Json(std::move(whole)).Dump();
 }
 
 void Post(std::string path, std::string body, float longest_pause,

@@ -34,8 +34,10 @@ struct Verdict {
   std::string message;  // the server's; after a failure, the reason
   std::string text;     // the whole reply, for the few screens that show or search it
 
+  int status = 0;  // after a refusal by HTTP status (only the kept store hears one so), that status; code is 0
+
   bool Ok() const { return kind == Kind::Ok; }
-  // The server answered with a code other than 0.
+  // The server answered with a code other than 0, or said so by an HTTP status.
   bool Refused() const { return kind == Kind::Refused; }
   // No usable answer: the transport failed, or the reply was undecipherable, was not JSON, had the wrong types, or
   // lacked the data that is needed.
@@ -49,8 +51,25 @@ struct Outcome : Verdict {
 
 namespace request_detail {
 
-// Judges a reply's envelope, and takes out its data.
-Verdict OpenEnvelope(bool delivered, const std::string& text, Json& data);
+// A reply as its envelope says, with the data not yet read into their record: it is opened once, however many
+// listeners read it.
+struct Opened {
+  Verdict verdict;
+  Json data;
+};
+
+Opened Open(bool delivered, const std::string& text);
+
+// Whether an HTTP status says that the server will never take the request as it is: 4xx, but for a session that it
+// does not know (401), a request that came too slowly (408) and too many requests (429), which are about the moment.
+bool TurnsDown(int status);
+// The refusal that such a status comes to.
+Opened TurnedDown(int status, const std::string& error);
+
+inline constexpr char kCommonParam[] = "commonParam";
+
+// The body as it is sent: the fields with the common parameters at their place among them.
+std::string WithCommonParam(const Json::Object& fields, std::size_t common_at);
 
 // A request that is repeated waits this long before its second attempt, twice that before its third, and so on up to
 // its longest pause: a server that is down hears from each client only a few times a minute.
@@ -69,14 +88,19 @@ class [[nodiscard]] Request {
   using Done = Callback<const Outcome<Data>&>;
   using Check = bool (*)(const Data&);
 
-  // With nothing but the common parameters.
-  explicit Request(std::string_view path) : path_(path), body_(PlayZone::CommonJSON) {}
+  // With nothing but the common parameters: PlayZone::CommonJSON, as it stands when it is sent.
+  explicit Request(std::string_view path) : path_(path), only_common_(true) {}
 
-  // The body's `commonParam` is filled in here.
+  // The body's `commonParam` is filled in as it is sent, from PlayZone::BaseParam; whatever it holds is left out.
   template <Record Body>
-  Request(std::string_view path, Body body) : path_(path) {
-    body.commonParam = PlayZone::BaseParam;
-    body_ = ToJson(body);
+  Request(std::string_view path, const Body& body) : path_(path) {
+    ForEachField(body, [this](const char* name, const auto& field) {
+      if (std::string_view(name) == request_detail::kCommonParam) {
+        common_at_ = fields_.size();
+      } else {
+        fields_.emplace_back(name, WriteJson(field));
+      }
+    });
   }
 
   // Data that fail this check make the request a failed one.
@@ -101,10 +125,15 @@ class [[nodiscard]] Request {
 
   // What a reply of HTTPClient comes to, for one that did not come by Send.
   static Outcome<Data> Judge(bool delivered, const std::string& text, Check check = nullptr) {
-    Json data;
-    Outcome<Data> outcome{request_detail::OpenEnvelope(delivered, text, data)};
+    return Read(request_detail::Open(delivered, text), check);
+  }
+
+  // What an opened reply comes to: only the data are read.
+  static Outcome<Data> Read(const request_detail::Opened& reply, Check check = nullptr) {
+    Outcome<Data> outcome{reply.verdict};
     if constexpr (!std::same_as<Data, NoData>) {
-      if (outcome.Ok() && (data.IsNull() || !ReadJson(data, outcome.data) || (check && !check(outcome.data)))) {
+      if (outcome.Ok() &&
+          (reply.data.IsNull() || !ReadJson(reply.data, outcome.data) || (check && !check(outcome.data)))) {
         return {{.message = "The reply lacks its data"}};
       }
     }
@@ -117,8 +146,9 @@ class [[nodiscard]] Request {
   enum class Repeat { Never, OnFailure, UnlessOk };
 
   void Start(Repeat repeat, Done done) const {
-    request_detail::Post(path_, body_, longest_pause_,
-                         [repeat, done, check = check_](bool delivered, const std::string& text) {
+    request_detail::Post(path_,
+                         only_common_ ? PlayZone::CommonJSON : request_detail::WithCommonParam(fields_, common_at_),
+                         longest_pause_, [repeat, done, check = check_](bool delivered, const std::string& text) {
                            const Outcome<Data> outcome = Judge(delivered, text, check);
                            if (outcome.Failed() && repeat != Repeat::Never) return false;
                            if (outcome.Refused() && repeat == Repeat::UnlessOk) return false;
@@ -128,7 +158,9 @@ class [[nodiscard]] Request {
   }
 
   std::string path_;
-  std::string body_;
+  Json::Object fields_;        // the body's, but for its common parameters
+  std::size_t common_at_ = 0;  // where those go among them
+  bool only_common_ = false;
   Check check_ = nullptr;
   float longest_pause_ = request_detail::kLongestPause;
 };

@@ -137,7 +137,9 @@ TEST_F(BoardTest, BucketsPayAndOnlyTheServersOwnAssetsAreReported) {
   Play("wait 0.6\nexpect BigWin +0.5");
   EXPECT_EQ(std::tuple(Held("ball"), Held("token"), Held("cash"), CountPegs(Stone)), std::tuple(53, 530, 50, 0));
   EXPECT_EQ(TumbloAssetsCtrl::Instance().GetAssets()[3], 1);
-  EXPECT_EQ(traffic.Count("/reward/report"), 3);
+  // In one report, as none had gone out.
+  EXPECT_EQ(traffic.Count("/reward/report"), 1);
+  EXPECT_THAT(LastReport(), HasSubstr(R"("tokenIncome":30,"cashIncome":50,)"));
   EXPECT_THAT(LastReport(), HasSubstr(R"("fruitIncome":{"number":1,"unit":"fruit3"})"));
 }
 

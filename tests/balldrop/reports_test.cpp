@@ -1,7 +1,11 @@
 // What the board pays is reported to the server whatever happens on the way: a server that fails for a while, or a
 // kill before the report is answered or even made. The next start shows it in the wallet, and the server has it, once.
+#include <atomic>
 #include <fstream>
+#include <mutex>
+#include <set>
 
+#include "balldrop/reports/tumblo_rr_ctrl.h"
 #include "engine/io/prefs.h"
 #include "tests/support/board_test.h"
 
@@ -39,11 +43,17 @@ Wallet Of(const std::optional<PlayerInfo>& stored) {
   return {player.token, player.cash, player.fruitData.ToCounts()[3]};
 }
 
+bool AllBallsParked() {
+  return std::ranges::all_of(BallsInPlay(), [](const Ref<Node>& ball) { return ball->IsParked(); });
+}
+
 TEST_F(BoardTest, AReportThatFailsIsSentAgainWithPausesAndCountedOnce) {
   EnterBoard(*this, QuietStart);
   const Wallet before = Shown();
   traffic.Answer(kReport, std::vector(4, Response::Status(503)));
   Rewards().GetInBottleReward(Reward("token", 30));
+  // Once the first has gone out, it takes in nothing more.
+  Play("wait 0.1");
   Rewards().GetInBottleReward(Reward("cash", 50));
   // Attempts after a quarter of a second, then half a second more, then one, then two.
   Play("wait 1.5");
@@ -65,6 +75,60 @@ TEST_F(BoardTest, AReportThatFailsIsSentAgainWithPausesAndCountedOnce) {
   EXPECT_EQ(Shown(), Of(StoredPlayer(*this)));
 }
 
+// While the server turns every report away, a report that has not gone out takes in those after it: however long that
+// lasts, what waits is the one under way and, for each type, one report a kind of fruit won, or one without. Once the
+// server is back, it has every amount once.
+TEST_F(BoardTest, AnOutageLeavesAFewSmallReportsThatBringEverythingOnce) {
+  EnterBoard(*this, [](server::GameContent& content) { content.ball_drop.daily_reward = {}; });
+  std::mutex mutex;
+  bool down = true;
+  std::vector<TumbloReportRewardData> heard_after;
+  app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
+    if (request.path != kReport) return serve();
+    const std::scoped_lock lock(mutex);
+    if (down) return Response::Status(503);
+    heard_after.push_back(FromJson<TumbloReportRewardBody>(request.body).value().action);
+    return serve();
+  });
+  const auto kept = [] { return Prefs::KeysStartingWith("kept.ballReports"); };
+  std::size_t most_bytes = 0;
+  for (int frame = 0, drops = 0; frame < 4 * 60 * 60; ++frame) {
+    if (BallsInPlay().size() < 20) {
+      Board().tumbloBallCtrl->InitDropBall(static_cast<float>(drops++ * 61 % 960 - 480), 0, true);
+    }
+    app.Frame();
+    std::size_t bytes = 0;
+    for (const std::string& key : kept()) bytes += key.size() + Prefs::GetJson(key).Dump().size();
+    most_bytes = std::max(most_bytes, bytes);
+  }
+  ASSERT_TRUE(RunUntil(AllBallsParked));
+  Play("wait 5");
+  TumbloRRCtrl::Instance().CollisionRewardReport();
+  EXPECT_LE(most_bytes, 16'384u);
+
+  {
+    const std::scoped_lock lock(mutex);
+    down = false;
+  }
+  Play("wait 40");
+  EXPECT_THAT(kept(), testing::IsEmpty());
+  const PlayerInfo stored = StoredPlayer(*this).value_or(PlayerInfo{});
+  EXPECT_EQ(std::tuple(stored.token, stored.cash), std::tuple(Held("token"), Held("cash")));
+  EXPECT_EQ(stored.fruitData.ToCounts(), TumbloAssetsCtrl::Instance().GetAssets());
+
+  // All that waited: the one under way, and those that had not gone out.
+  const std::scoped_lock lock(mutex);
+  EXPECT_LE(heard_after.size(), 2 + 2 * TumbloConfig::TOTAL_FRUITS_TYPES);
+  std::set<std::pair<std::string, std::string>> kinds;
+  for (const TumbloReportRewardData& report : std::vector(heard_after.begin() + 1, heard_after.end())) {
+    EXPECT_TRUE(kinds.emplace(report.type.Str(), report.fruitIncome.OrDefault().unit.Str()).second)
+        << "two reports that could have been one: " << report.type.Str() << " "
+        << report.fruitIncome.OrDefault().unit.Str();
+  }
+  RecordProperty("reports_waiting", static_cast<int>(heard_after.size()));
+  RecordProperty("most_bytes", static_cast<int>(most_bytes));
+}
+
 // The first run wins something, notes what the wallet then shows, and dies before the server has answered for it.
 struct Kill {
   const char* name;
@@ -80,10 +144,6 @@ void DieAtTheFirstReport(AppRun& run, bool served = false) {
     std::fflush(nullptr);
     _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
   });
-}
-
-bool AllBallsParked() {
-  return std::ranges::all_of(BallsInPlay(), [](const Ref<Node>& ball) { return ball->IsParked(); });
 }
 
 const Kill kKills[] = {
@@ -103,6 +163,29 @@ const Kill kKills[] = {
        note();
        (void)run.RunUntil([] { return false; }, 2);
        ADD_FAILURE() << "the report never went out";
+     },
+     true},
+    {"AfterTheServerTookAMergedReport",
+     [](AppRun& run, const std::function<void()>& note) {
+       // The first report fails once, meanwhile the second takes in what comes after it, and the server takes both.
+       run.app.Server().SetHook([reports = std::make_shared<std::atomic<int>>()](const server::Request& request,
+                                                                                 const server::Serve& serve) {
+         if (request.path != kReport) return serve();
+         if (++*reports == 1) return Response::Status(503);
+         if (*reports == 2) return serve();
+         serve();
+         std::fflush(nullptr);
+         _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+       });
+       Rewards().GetInBottleReward(Reward("cash", 50));
+       run.Play("wait 0.1");
+       Rewards().GetInBottleReward(Reward("token", 30));
+       run.Play("wait 0.1");
+       Rewards().GetInBottleReward(Reward("fruit", 1, "fruit3"));
+       Rewards().GetInBottleReward(Reward("token", 20));
+       note();
+       (void)run.RunUntil([] { return false; }, 2);
+       ADD_FAILURE() << "the second report never went out";
      },
      true},
     {"WhileAReportFails",

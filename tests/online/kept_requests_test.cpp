@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "protocol/account.h"
@@ -47,7 +49,7 @@ TEST_F(Kept, GoOneAtATimeInTheirOrderUntilEachIsAnswered) {
   store.Send(Request<GameGoldState>("/test/b"), Note("b"));
   Play("wait 0.5");
   EXPECT_TRUE(TestPaths(traffic).empty()) << "sent before the start";
-  EXPECT_TRUE(Prefs::HasKey("kept.test"));
+  EXPECT_EQ(Prefs::KeysStartingWith("kept.test.").size(), 2u) << "a key each";
 
   const std::string token = PlayZone::BaseParam.accessToken;
   store.Start();
@@ -68,7 +70,69 @@ TEST_F(Kept, GoOneAtATimeInTheirOrderUntilEachIsAnswered) {
   EXPECT_THAT(TestPaths(traffic), ElementsAre("/test/a", "/test/a", "/test/a", "/test/b", "/test/c", "/test/c"));
   EXPECT_THAT(heard, ElementsAre("a Ok", "handler of b Refused", "b Refused", "c Failed"));
   EXPECT_TRUE(store.Empty());
-  EXPECT_FALSE(Prefs::HasKey("kept.test"));
+  EXPECT_THAT(Prefs::KeysStartingWith("kept.test"), testing::IsEmpty());
+}
+
+// A status that says the request will never be taken ends it as a refusal, and it holds back nothing behind it. One
+// about the session, the moment or the server is tried again.
+TEST_F(Kept, AStatusThatTurnsTheRequestDownEndsItAsARefusal) {
+  EnterGame();
+  KeptRequests store("test");
+  store.OnAnswer<GameGoldState>("/test/a", Note("handler of a"));
+  store.Start();
+  const std::pair<int, bool> cases[] = {{400, true},  {403, true},  {404, true},  {410, true}, {401, false},
+                                        {408, false}, {429, false}, {500, false}, {503, false}};
+  for (const auto& [status, turns_down] : cases) {
+    heard.clear();
+    const int sent = traffic.Count("/test/a");
+    traffic.Answer("/test/a", turns_down ? std::vector{Response::Status(status)}
+                                         : std::vector{Response::Status(status), Response::Status(status), kAccepted});
+    traffic.Answer("/test/b", {kAccepted});
+    store.Send(Request<GameGoldState>("/test/a", FeedbackBody{.score = 5}), Note("a"));
+    store.Send(Request<GameGoldState>("/test/b"), Note("b"));
+    Play("wait 2");
+    const std::string kind = turns_down ? "Refused" : "Ok";
+    EXPECT_THAT(heard, ElementsAre("handler of a " + kind, "a " + kind, "b Ok")) << status;
+    EXPECT_EQ(traffic.Count("/test/a") - sent, turns_down ? 1 : 3) << status;
+    EXPECT_TRUE(store.Empty()) << status;
+  }
+}
+
+// Only the first request has gone out, so any later one may take another body; it goes out with that body, once that
+// is on disk, and with the callbacks that it had.
+TEST_F(Kept, ARequestThatHasNotGoneOutMayBeAmended) {
+  EnterGame();
+  KeptRequests store("test");
+  store.Start();
+  std::atomic<int> attempts_of_a = 0;
+  std::atomic<int> score_of_b = 0;
+  std::atomic<bool> amended_on_disk = false;
+  app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
+    if (request.path == "/test/a" && ++attempts_of_a == 1) return Response::Status(503);
+    if (request.path == "/test/b") {
+      score_of_b = FromJson<FeedbackBody>(request.body).value().score;
+      amended_on_disk =
+          Files::Read(Files::DataFolder() / "prefs.json").value_or("").find(R"("score":20)") != std::string::npos;
+    }
+    return request.path.starts_with("/test") ? kAccepted : serve();
+  });
+  const KeptRequests::Handle a = store.Send(Request<GameGoldState>("/test/a", FeedbackBody{.score = 1}), Note("a"));
+  KeptRequests::Handle b = 0;
+  // In the frame of a's answer, after which b goes out at once unless it waits for the disk.
+  const auto amend_b = [&](const Outcome<GameGoldState>& outcome) {
+    heard.push_back("a " + KindOf(outcome));
+    EXPECT_TRUE(store.Amend(b, Request<GameGoldState>("/test/b", FeedbackBody{.score = 20})));
+  };
+  store.Send(Request<GameGoldState>("/test/a", FeedbackBody{.score = 2}), {kNoOwner, amend_b});
+  b = store.Send(Request<GameGoldState>("/test/b", FeedbackBody{.score = 3}), Note("b"));
+  Play("wait 0.1");
+  EXPECT_FALSE(store.Amend(a, Request<GameGoldState>("/test/a", FeedbackBody{.score = 10}))) << "it has gone out";
+  EXPECT_FALSE(store.Amend(b, Request<GameGoldState>("/test/c", FeedbackBody{.score = 20}))) << "another path";
+  Play("wait 1");
+  EXPECT_THAT(heard, ElementsAre("a Ok", "a Ok", "b Ok"));
+  EXPECT_EQ(score_of_b, 20);
+  EXPECT_TRUE(amended_on_disk);
+  EXPECT_FALSE(store.Amend(b, Request<GameGoldState>("/test/b", FeedbackBody{.score = 30}))) << "it was answered";
 }
 
 // The store writes nothing itself, so that no frame waits for the disk: a request goes out once the settings store's
@@ -124,6 +188,47 @@ TEST(KeptRestart, ARequestKeptAtAKillGoesOutAfterTheNextStart) {
   ASSERT_EQ(traffic.Count("/test"), 1);
   EXPECT_EQ(FromJson<FeedbackBody>(traffic.Bodies("/test")[0]).value().commonParam.accessToken,
             PlayZone::BaseParam.accessToken);
+  EXPECT_TRUE(store.Empty());
+}
+
+// An earlier version kept the whole list as one text. A store of it opens with all of it, in its order, and goes over
+// to a key an entry in that frame; their order holds past the ninth.
+TEST(KeptRestart, AListKeptAsOneTextOpensWholeAndInOrder) {
+  const TemporaryFolder folder;
+  Json::Array list;
+  std::vector<int> scores;
+  for (int score = 1; score <= 12; ++score) {
+    list.push_back(Json::Object{{"path", "/test"}, {"body", Json::Object{{"score", score}}}});
+    scores.push_back(score);
+  }
+  std::ofstream(folder.Path() / "prefs.json") << Json(Json::Object{{"kept.test", Json(list).Dump()}}).Dump();
+  const auto ScoresIn = [](const std::vector<FeedbackBody>& bodies) {
+    std::vector<int> scores;
+    for (const FeedbackBody& body : bodies) scores.push_back(static_cast<int>(body.score));
+    return scores;
+  };
+  InOwnProcess([&] {
+    AppRun run(folder.Path());
+    ASSERT_TRUE(ReachesTheGame(run));
+    KeptRequests store("test");
+    EXPECT_EQ(ScoresIn(store.Waiting<FeedbackBody>("/test")), scores);
+    EXPECT_FALSE(Prefs::HasKey("kept.test"));
+    EXPECT_EQ(Prefs::KeysStartingWith("kept.test.").size(), scores.size());
+    run.Play("wait 0.1");
+    ASSERT_TRUE(Prefs::IsOnDisk(Prefs::Changes()));
+  });
+
+  AppRun run(folder.Path());
+  Traffic traffic(run.app.Server());
+  traffic.Answer("/test", std::vector(scores.size(), kAccepted));
+  ASSERT_TRUE(ReachesTheGame(run));
+  KeptRequests store("test");
+  EXPECT_EQ(ScoresIn(store.Waiting<FeedbackBody>("/test")), scores);
+  store.Start();
+  run.Play("wait 1");
+  std::vector<FeedbackBody> sent;
+  for (const std::string& body : traffic.Bodies("/test")) sent.push_back(FromJson<FeedbackBody>(body).value());
+  EXPECT_EQ(ScoresIn(sent), scores);
   EXPECT_TRUE(store.Empty());
 }
 
