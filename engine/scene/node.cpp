@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include "engine/graphics/graphic.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 
@@ -274,6 +275,12 @@ const Transform& Node::ToCanvas() const {
 Vec2 Node::FromCanvas(Vec2 point) const {
   const std::optional<Transform> inverse = ToCanvas().Inverse();
   return inverse ? (*inverse)(point) : Vec2();
+}
+
+Rect Node::VisibleArea() const {
+  if (!parent_) return {CanvasBounds().min + Camera::ViewCentre(), Size()};
+  const Rect area = parent_->VisibleArea();
+  return parent_->clips_ ? area.Overlap(parent_->CanvasBounds()) : area;
 }
 
 std::uint32_t Node::PlacementVersion() const {

@@ -158,6 +158,9 @@ class Node final : public Tracked {
   const Transform& ToCanvas() const;
   // A canvas point, measured from its pivot in its own units.
   Vec2 FromCanvas(Vec2 point) const;
+  // The part of the canvas that it can be seen in: the view, cut by each ancestor that clips. Empty when they do not
+  // meet.
+  Rect VisibleArea() const;
 
   // --- Its look
 
