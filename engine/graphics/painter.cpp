@@ -38,7 +38,7 @@ void Painter::DrawTree(const Node& node, float opacity, Rect clip) {
     clip = clip.Overlap(canvas_to_pixels_.Bounds(node.CanvasBounds()));
     if (clip.IsEmpty()) return;
   }
-  for (const auto& child : node.OwnedChildren()) DrawTree(*child, opacity, clip);
+  node.VisitInDrawingOrder([&](const Node& child) { DrawTree(child, opacity, clip); });
 }
 
 bool Painter::Sees(const Rect& rect) const { return !clip_.Overlap(to_pixels_.Bounds(rect)).IsEmpty(); }

@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include "engine/graphics/graphic.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 
@@ -263,6 +264,13 @@ void Node::SetRotation(float degrees) {
   if (std::exchange(rotation_, degrees) != degrees) Invalidate();
 }
 
+void Node::SetSwell(float factor, Vec2 centre) {
+  if (factor == swell_ && centre == swell_centre_) return;
+  swell_ = factor;
+  swell_centre_ = centre;
+  Invalidate();
+}
+
 // Within one turn, so that a spinner stays smooth however long it runs.
 void Node::Rotate(float degrees) { SetRotation(std::fmod(rotation_ + degrees, 360.f)); }
 
@@ -274,6 +282,12 @@ const Transform& Node::ToCanvas() const {
 Vec2 Node::FromCanvas(Vec2 point) const {
   const std::optional<Transform> inverse = ToCanvas().Inverse();
   return inverse ? (*inverse)(point) : Vec2();
+}
+
+Rect Node::VisibleArea() const {
+  if (!parent_) return {CanvasBounds().min + Camera::ViewCentre(), Size()};
+  const Rect area = parent_->VisibleArea();
+  return parent_->clips_ ? area.Overlap(parent_->CanvasBounds()) : area;
 }
 
 std::uint32_t Node::PlacementVersion() const {
@@ -288,7 +302,8 @@ void Node::Invalidate() {
 
 void Node::RefreshPlacement() const {
   if (!stale_) return;
-  const Transform local = Transform::From(Position(), rotation_, scale_);
+  Transform local = Transform::From(Position(), rotation_, scale_);
+  if (swell_ != 1) local = local * Transform{{swell_, 0}, {0, swell_}, swell_centre_ * (1 - swell_)};
   size_ = parent_ ? size_delta_ + (anchor_max_ - anchor_min_) * parent_->Size() : size_delta_;
   to_canvas_ = parent_ ? parent_->ToCanvas() * local : local;
   stale_ = false;

@@ -1,8 +1,10 @@
 // A scene object: a named rectangle in a tree, which carries components.
 //
-// Its parent owns it and everyone else holds a Ref<Node>. Later siblings are drawn over earlier ones.
+// Its parent owns it and everyone else holds a Ref<Node>. Later siblings are drawn over earlier ones, but for a raised
+// one, which is drawn over its neighbours.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string>
@@ -48,6 +50,12 @@ class Node final : public Tracked {
   void SetSiblingIndex(int index);
   void MoveToFront();  // drawn over its siblings
   void MoveToBack() { SetSiblingIndex(0); }
+  // While raised it is drawn over its siblings, whatever their order, so that something may swell over its neighbours
+  // for a moment; but not over a later one that stretches over their parent, such as a dim, a mask or a pop-up's
+  // layer. Layouts and the pointer keep to the order of the tree. Each Raise is undone by one Lower.
+  void Raise() { ++raised_; }
+  void Lower() { raised_ -= raised_ > 0 ? 1 : 0; }
+  bool IsRaised() const { return raised_ > 0; }
   bool IsInside(const Node& ancestor) const;  // or is that object itself
 
   // --- Finding. Hidden objects are found too.
@@ -151,6 +159,10 @@ class Node final : public Tracked {
   float Rotation() const { return rotation_; }
   void SetRotation(float degrees);
   void Rotate(float degrees);
+  // A moment's swelling over its scale, as a pressed button's, about a point of its own (in its units, from its
+  // pivot). It shows, and is hit, but layouts and Position, Size and Scale do not count it.
+  void SetSwell(float factor, Vec2 centre = {});
+  float Swell() const { return swell_; }
 
   // Its rectangle around its own pivot.
   Rect LocalRect() const { return {-(Size() * pivot_), Size()}; }
@@ -158,6 +170,9 @@ class Node final : public Tracked {
   const Transform& ToCanvas() const;
   // A canvas point, measured from its pivot in its own units.
   Vec2 FromCanvas(Vec2 point) const;
+  // The part of the canvas that it can be seen in: the view, cut by each ancestor that clips. Empty when they do not
+  // meet.
+  Rect VisibleArea() const;
 
   // --- Its look
 
@@ -176,6 +191,27 @@ class Node final : public Tracked {
   Graphic* Drawing() const { return drawing_; }
   // Changes whenever ToCanvas() or Size() may have.
   std::uint32_t PlacementVersion() const;
+  // Its children, from the one drawn first to the one drawn last.
+  template <class Visit>
+  void VisitInDrawingOrder(Visit&& visit) const {
+    std::size_t raised_from = children_.size();  // the first of those that wait for their turn
+    const auto visit_raised = [&](std::size_t until) {
+      for (std::size_t i = raised_from; i < until; ++i) {
+        if (children_[i]->IsRaised()) visit(*children_[i]);
+      }
+      raised_from = children_.size();
+    };
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+      Node& child = *children_[i];
+      if (child.IsRaised()) {
+        raised_from = std::min(raised_from, i);
+        continue;
+      }
+      if (raised_from < i && child.StretchesX() && child.StretchesY()) visit_raised(i);
+      visit(child);
+    }
+    visit_raised(children_.size());
+  }
   template <class Visit>
   void Walk(Visit&& visit) const {
     visit(*this);
@@ -221,9 +257,12 @@ class Node final : public Tracked {
   Vec2 size_delta_;
   Vec2 scale_{1, 1};
   float rotation_ = 0;
+  float swell_ = 1;
+  Vec2 swell_centre_;
   float opacity_ = 1;
   int layer_ = 0;
   int order_ = 0;
+  int raised_ = 0;
   int code_tweens_ = 0;  // that code started on it and that have not ended, so that most objects have none to kill
 
   bool active_ = true;

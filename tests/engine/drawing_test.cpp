@@ -3,6 +3,7 @@
 #include "engine/graphics/frame_animator.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/particles.h"
+#include "engine/ui/input.h"
 #include "tests/support/engine_test.h"
 
 namespace tumblo {
@@ -67,6 +68,27 @@ TEST_F(DrawingTest, ShapesCoverWhatTheyShould) {
     for (const Vec2 point : dark) EXPECT_THAT(ColorAt(frame, point), Looks(kBlack));
     made->DestroyNow();
   }
+}
+
+TEST_F(DrawingTest, ARaisedObjectIsDrawnOverItsSiblingsButUnderAMaskUntilItIsLoweredAsOftenAsItWasRaised) {
+  const Ref<Node> group = Make(R"(<node size="1000"><image name="under" color="red" size="400" blocks="true"/>
+                                                    <image name="over" color="blue" size="400" blocks="true"/>
+                                                    <image name="mask" color="#00FF00" stretch="0" active="false"/>
+                                  </node>)");
+  const Ref<Node> under = group->Child("under");
+  under->Raise();
+  under->Raise();
+  under->Lower();
+  EXPECT_THAT(ColorAt(Display::Capture(), {0, 0}), Looks(kRed));
+  // The tree, and so the pointer, keep their order.
+  EXPECT_EQ(under->SiblingIndex(), 0);
+  EXPECT_EQ(Input::HitTest({0, 0}), group->Child("over"));
+  group->Child("mask")->SetActive(true);
+  EXPECT_THAT(ColorAt(Display::Capture(), {0, 0}), Looks(Color{0, 1, 0}));
+
+  group->Child("mask")->SetActive(false);
+  under->Lower();
+  EXPECT_THAT(ColorAt(Display::Capture(), {0, 0}), Looks(kPureBlue));
 }
 
 TEST_F(DrawingTest, PicturesAreFittedAndSliced) {

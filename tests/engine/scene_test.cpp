@@ -94,6 +94,19 @@ TEST_F(SceneTest, ReparentingKeepsEitherTheLocalPlaceOrThePlaceOnScreen) {
   EXPECT_EQ(log.ClaimErrors("cannot become a child"), 1);
 }
 
+TEST_F(SceneTest, ASwellShowsAboutItsCentreAndLayoutsDoNotCountIt) {
+  const Ref<Node> row = Make(R"(
+    <node size="300 100" scale="2"><Row fit="true"/><node name="first" size="100" scale="0.5"/><node name="next" size="100"/></node>)");
+  const Ref<Node> first = row->Child("first");
+  first->SetSwell(1.5f, {-50, 50});  // about its top left corner
+  Frames(1);
+  ExpectNear(first->CanvasBounds().min, {-150, -100});
+  ExpectNear(first->CanvasBounds().size, {150, 150});
+  EXPECT_EQ(first->Scale(), Vec2(0.5f, 0.5f));
+  ExpectNear(row->Child("next")->CanvasBounds().min, {0, -100});
+  ExpectNear(row->Size(), {200, 100});
+}
+
 TEST_F(SceneTest, HigherOrdersStayOnTop) {
   const Ref<Node> overlay = Make(R"(<node order="5"/>)");
   const Ref<Node> later = Make("<node/>");

@@ -199,16 +199,91 @@ TEST_F(Framework, AButtonPopsAndReturnsToItsOwnScaleHoweverOftenItIsPressed) {
     RunFor(0.15f);
   };
   for (int i = 0; i < 3; ++i) tap({0, 0});
-  EXPECT_NEAR(button->Scale().x, 0.6f, 0.01f);
+  EXPECT_NEAR(button->CanvasBounds().size.x, 120, 1);
+  EXPECT_EQ(button->Scale().x, 0.5f);
   RunFor(0.2f);
-  EXPECT_FLOAT_EQ(button->Scale().x, 0.5f);
+  EXPECT_FLOAT_EQ(button->CanvasBounds().size.x, 100);
   EXPECT_TRUE(hub->Find("BtnClick"));
 
   // One that would be cut by the edges of a list swells the child that it names.
   const Ref<Node> row = Make("<button size='200' pos='400 0' pops='go'><node name='go' size='50'/></button>");
   tap({400, 0});
-  EXPECT_GT(row->Child("go")->Scale().x, 1.1f);
-  EXPECT_EQ(row->Scale().x, 1);
+  EXPECT_GT(row->Child("go")->CanvasBounds().size.x, 55);
+  EXPECT_EQ(row->CanvasBounds().size.x, 200);
+
+  // And one may name the place of it that stays where it is.
+  const Ref<Node> grows_up = Make("<button size='200' pos='-400 0' pops-from='bottom'/>");
+  tap({-400, 0});
+  EXPECT_GT(grows_up->CanvasBounds().size.y, 230);
+  EXPECT_NEAR(grows_up->CanvasBounds().min.y, -100, 0.01f);
+}
+
+TEST_F(Framework, AButtonSwellsOverItsNeighboursButNotOverWhatCoversItsGroup) {
+  SoundManager::inst().Register(hub);
+  // Two rows of a list, with a pop-up over the list's corner.
+  Make(R"(<node>
+            <node size="1000" clip="true">
+              <node size="800 200" pos="0 100">
+                <button color="red" size="200" pos="-100 0"/>
+                <button color="blue" size="200" pos="100 0"/>
+              </node>
+              <node size="800 200" pos="0 -100"><image color="blue" size="800 200"/></node>
+            </node>
+            <image color="#00FF00" size="60" pos="-200 100"/>
+          </node>)");
+  const auto colour_at = [](Vec2 point) {
+    const Bitmap frame = Display::Capture();
+    const Vec2 pixel = Display::CanvasToPixels(point);
+    const std::uint8_t* rgba = frame.At(int(pixel.x), frame.size.height - 1 - int(pixel.y));
+    return Color::Bytes(rgba[0], rgba[1], rgba[2]);
+  };
+  Input::PressPointer({-100, 100});
+  Input::ReleasePointer({-100, 100});
+  RunFor(0.15f);
+  // The swollen red reaches 19 units past its neighbour's edge and its row's.
+  EXPECT_EQ(colour_at({10, 100}), kRed);
+  EXPECT_EQ(colour_at({-100, -10}), kRed);
+  EXPECT_EQ(colour_at({-200, 100}), Color::Bytes(0, 255, 0));
+
+  RunFor(0.2f);
+  EXPECT_EQ(colour_at({10, 100}), Color::Bytes(0, 0, 255));
+  EXPECT_EQ(colour_at({-100, -10}), Color::Bytes(0, 0, 255));
+}
+
+TEST_F(Framework, AButtonNearAnEdgeSwellsAwayFromItAndComesBackToRestWhereItWas) {
+  SoundManager::inst().Register(hub);
+  const std::string cases[] = {
+      // At the screen's bottom left corner, as a tab of a tab bar.
+      R"(<node stretch="0"><button name="b" color="red" size="280 208" anchor="bottom-left" pos="150 110"/></node>)",
+      // Near a list's edge, with a pivot of its own.
+      R"(<node size="600" clip="true"><button name="b" color="red" size="200" pivot="0.2 0.7" pos="130 -150"/></node>)",
+  };
+  for (const std::string& objects : cases) {
+    SCOPED_TRACE(objects);
+    const Ref<Node> made = Make(objects);
+    const Ref<Node> button = made->Child("b");
+    const Rect resting = button->CanvasBounds();
+    const Rect area = button->VisibleArea();
+    const auto press = [&] {
+      Input::PressPointer(button->CanvasBounds().Centre());
+      Input::ReleasePointer(button->CanvasBounds().Centre());
+    };
+    float widest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      if (frame == 0 || frame == 6) press();
+      Frames(1);
+      const Rect bounds = button->CanvasBounds();
+      widest = std::max(widest, bounds.size.x / button->Size().x);
+      EXPECT_GE(bounds.min.x, area.min.x - 0.01f) << frame;
+      EXPECT_GE(bounds.min.y, area.min.y - 0.01f) << frame;
+      EXPECT_LE(bounds.Max().x, area.Max().x + 0.01f) << frame;
+      EXPECT_LE(bounds.Max().y, area.Max().y + 0.01f) << frame;
+    }
+    EXPECT_GT(widest, 1.19f);
+    EXPECT_EQ(button->CanvasBounds().min, resting.min);
+    EXPECT_EQ(button->CanvasBounds().size, resting.size);
+    made->DestroyNow();
+  }
 }
 
 TEST_F(Framework, ShakesAndFillsEndWhereTheyShould) {

@@ -1,7 +1,6 @@
 #include "tools/drive/sight.h"
 
 #include "engine/graphics/text.h"
-#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input.h"
 #include "engine/ui/pointer_area.h"
@@ -9,22 +8,9 @@
 namespace tumblo {
 namespace {
 
-Rect Intersection(const Rect& one, const Rect& other) {
-  const Vec2 min{std::max(one.min.x, other.min.x), std::max(one.min.y, other.min.y)};
-  const Vec2 max{std::min(one.Max().x, other.Max().x), std::min(one.Max().y, other.Max().y)};
-  return {min, max - min};
-}
-
-// The part of the canvas that the object can be seen in.
-Rect WindowOn(const Node& node) {
-  const Ref<Node> parent = node.Parent();
-  if (!parent) return {node.CanvasBounds().min + Camera::ViewCentre(), node.Size()};
-  return parent->Clips() ? Intersection(WindowOn(*parent), parent->CanvasBounds()) : WindowOn(*parent);
-}
-
 void CollectVisible(Node& node, std::vector<Ref<Node>>& visible) {
   if (!node.IsVisible() || node.Opacity() <= 0 || !node.ToCanvas().Inverse()) return;
-  const Vec2 seen = Intersection(WindowOn(node), node.CanvasBounds()).size;
+  const Vec2 seen = node.VisibleArea().Overlap(node.CanvasBounds()).size;
   if (node.Parent() && seen.x >= 0 && seen.y >= 0) visible.emplace_back(node);
   for (const auto& child : node.OwnedChildren()) CollectVisible(*child, visible);
 }
@@ -63,7 +49,7 @@ std::string ShownText(const Node& node) {
 Vec2 CentreOf(const Node& node) { return node.CanvasBounds().Centre(); }
 
 bool Reaches(const Node& node, Vec2 point) {
-  if (!WindowOn(node).Contains(point)) return false;
+  if (!node.VisibleArea().Contains(point)) return false;
   // A label is tapped through the button around it.
   const Ref<Node> hit = Input::HitTest(point);
   return !hit || hit->IsInside(node) || node.IsInside(*hit);
