@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "protocol/account.h"
 #include "tests/support/online_test.h"
@@ -80,7 +79,7 @@ TEST_F(Kept, ARequestGoesOutOnceTheWriteAfterItsFrameHasFinished) {
   std::atomic<bool> kept_on_disk = false;
   app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
     if (request.path != "/test/a") return serve();
-    kept_on_disk = Files::Read(Files::DataFolder() / "prefs.json").value_or("").find("/test/a") != std::string::npos;
+    kept_on_disk = Prefs::Written().Dump().find("/test/a") != std::string::npos;
     return kAccepted;
   });
   store.Send(Request<GameGoldState>("/test/a"), Note("a"));
