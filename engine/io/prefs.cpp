@@ -351,6 +351,7 @@ class Writer {
 Values values;
 std::set<std::string, std::less<>> unsent;  // the keys changed since the last hand-over
 std::uint64_t changes = 0;                  // made since the process started
+std::uint64_t handed = 0;                   // of those, how many the writer has
 std::uint64_t hurried = 0;                  // the most that IsOnDisk has asked about
 bool repeatable = false;
 Writer writer;
@@ -364,6 +365,7 @@ void HandOver() {
     const auto entry = values.find(key.value());
     batch.emplace_back(std::move(key.value()), entry != values.end() ? entry->second : Json());
   }
+  handed = changes;
   writer.Hand(std::move(batch), changes);
 }
 
@@ -454,7 +456,7 @@ std::uint64_t Prefs::Changes() { return changes; }
 
 bool Prefs::IsOnDisk(std::uint64_t count) {
   if (writer.OnDisk() >= count) return true;
-  HandOver();
+  if (count > handed) HandOver();
   // On simulated time the answer may not hang on the speed of the disk, so the sync is made and waited for. Only
   // this waits: the frames do not.
   if (repeatable) {
@@ -485,7 +487,7 @@ void Prefs::Open(bool repeatable_writes) {
   repeatable = repeatable_writes;
   values.clear();
   unsent.clear();
-  hurried = changes;
+  handed = hurried = changes;
   const fs::path folder = Files::DataFolder();
   RemoveOldDrafts(folder);
   Stored stored = ReadStore(folder);
