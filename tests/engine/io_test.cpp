@@ -66,6 +66,7 @@ TEST(PrefsTest, AStoreKeptInOneFileOpensWithAllThatItHeld) {
     engine.Frame();
   }
   const Engine engine(In(folder.Path()));
+  EXPECT_EQ(Prefs::GetInt("balls"), 13);
   Prefs::SetInt("balls", 12);
   expect_all();
 }
