@@ -17,6 +17,27 @@ namespace fs = std::filesystem;
 fs::path data_folder_path;
 int lock_descriptor = -1;
 
+// A draft is the file's name, this and the six letters that make it unique.
+constexpr std::string_view kDraftMark = ".draft-";
+constexpr std::size_t kDraftLetters = 6;
+
+bool IsDraft(std::string_view name) {
+  const std::size_t mark = name.rfind(kDraftMark);
+  return mark != std::string_view::npos && name.size() - mark == kDraftMark.size() + kDraftLetters;
+}
+
+// Only the folder and its own folders: what the game keeps is never deeper.
+void RemoveDrafts(const fs::path& folder) {
+  std::error_code listing;
+  for (auto entry = fs::recursive_directory_iterator(folder, listing);
+       !listing && entry != fs::recursive_directory_iterator(); entry.increment(listing)) {
+    if (entry.depth() > 0) entry.disable_recursion_pending();
+    std::error_code ignored;
+    if (IsDraft(entry->path().filename().string()) && entry->is_regular_file(ignored))
+      fs::remove(entry->path(), ignored);
+  }
+}
+
 void MakePrivateFolder(const fs::path& folder) {
   std::error_code shows_on_opening;
   if (fs::create_directories(folder, shows_on_opening)) fs::permissions(folder, fs::perms::owner_all, shows_on_opening);
@@ -52,15 +73,25 @@ std::optional<std::string> Files::Read(const fs::path& file) {
 
 std::optional<std::string> Files::ReadAsset(std::string_view path) { return Read(AssetFolder() / path); }
 
+// Until the folder is synced, a power cut may bring back the file that the rename replaced.
 bool Files::Write(const fs::path& file, std::string_view bytes) {
-  if (file.has_parent_path()) MakePrivateFolder(file.parent_path());
-  std::string draft = file.string() + ".XXXXXX";
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  MakePrivateFolder(folder);
+  std::string draft = fmt::format("{}{}{}", file.string(), kDraftMark, std::string(kDraftLetters, 'X'));
   const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
   const bool written = descriptor >= 0 && WriteAll(descriptor, bytes) && rename(draft.c_str(), file.c_str()) == 0;
   if (!written) Log::Warning("cannot write {}: {}", file.string(), std::strerror(errno));
   if (descriptor >= 0) close(descriptor);
   if (descriptor >= 0 && !written) unlink(draft.c_str());
-  return written;
+  return written && SyncFolder(folder);
+}
+
+bool Files::SyncFolder(const fs::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+  if (!synced) Log::Warning("cannot sync the folder {}: {}", folder.string(), std::strerror(errno));
+  if (descriptor >= 0) close(descriptor);
+  return synced;
 }
 
 void Files::Open(const fs::path& data_folder) {
@@ -79,6 +110,7 @@ void Files::Open(const fs::path& data_folder) {
                     data_folder.string()));
   }
   lock_descriptor = lock;
+  RemoveDrafts(data_folder_path);
 }
 
 void Files::Close() {

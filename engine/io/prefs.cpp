@@ -1,9 +1,17 @@
 #include "engine/io/prefs.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <map>
 #include <mutex>
-#include <optional>
+#include <set>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -13,85 +21,358 @@
 namespace tumblo {
 namespace {
 
-std::map<std::string, Json, std::less<>> values;
-bool changed = false;
-std::uint64_t changes = 0;  // made since the store was opened
-std::uint64_t written = 0;  // of those, how many are on disk
-bool repeatable = false;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using Values = std::map<std::string, Json, std::less<>>;
 
-// One thread, kept for the whole run, writes the store. A thread started for each write cost a frame of play about as
-// much as the rest of it, now that the store changes in most frames of play.
+// The store is a snapshot of all of it, and a journal of what changed since: one line a hand-over, an object of the
+// keys that changed with their new values, null for a key deleted. The journal's first line names the snapshot that
+// it goes on from, so that a journal left from before the last snapshot is never replayed over it.
+constexpr const char* kSnapshot = "prefs.json";
+constexpr const char* kJournal = "prefs.log";
+
+// A change reaches the file in the frame after it is made, so a kill loses none of it. Making it last through a power
+// cut waits: the board changes the store in most frames, and a sync after each cost more than the rest of the write.
+// What nobody waits for is synced twice a second, so a power cut loses at most the last half second. A kept request
+// waits to be sent until it is synced, so it asks for the sync at once, but a sync follows the last one by at least a
+// tenth of a second: a steady stream of requests then makes ten a second, and none of them waits long.
+constexpr auto kSyncEvery = std::chrono::milliseconds(500);
+constexpr auto kHurriedSyncEvery = std::chrono::milliseconds(100);
+// Once the journal has grown past this, and past the snapshot, the next sync writes a fresh snapshot instead: a
+// write then costs at most about twice what changed, and a start reads little more than the store itself.
+constexpr std::size_t kJournalBytes = 256 * 1024;
+
+// The journal's first line: the FNV-1a hash of the snapshot's bytes, as a JSON text.
+std::string HeaderOf(std::string_view snapshot) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char byte : snapshot) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+  return fmt::format("\"{:016x}\"\n", hash);
+}
+
+std::string SnapshotText(const Values& values) { return Json(Json::Object(values.begin(), values.end())).Dump(); }
+
+// What the folder holds, as Open reads it.
+struct Stored {
+  enum class Journal {
+    None,
+    Whole,
+    Torn,     // its last line was cut short, as by a power cut; dropped
+    Damaged,  // a line that cannot be read has more after it; replayed up to there
+    Foreign,  // of another snapshot; ignored
+  };
+
+  Values values;
+  bool has_snapshot = false;
+  bool damaged_snapshot = false;
+  std::string header = HeaderOf("");
+  std::size_t snapshot_bytes = 0;
+  bool has_journal = false;
+  Journal journal = Journal::None;
+};
+
+Stored::Journal Replay(std::string_view journal, std::string_view header, Values& values) {
+  if (!journal.starts_with(header)) return Stored::Journal::Foreign;
+  journal.remove_prefix(header.size());
+  while (!journal.empty()) {
+    const std::size_t end = journal.find('\n');
+    const std::optional<Json> line = end == journal.npos ? std::nullopt : Json::Parse(journal.substr(0, end));
+    const Json::Object* changes = line ? line->As<Json::Object>() : nullptr;
+    if (!changes) {
+      return end == journal.npos || end + 1 == journal.size() ? Stored::Journal::Torn : Stored::Journal::Damaged;
+    }
+    for (const auto& [key, value] : *changes) {
+      if (value.IsNull()) {
+        values.erase(key);
+      } else {
+        values.insert_or_assign(key, value);
+      }
+    }
+    journal.remove_prefix(end + 1);
+  }
+  return Stored::Journal::Whole;
+}
+
+Stored ReadStore(const fs::path& folder) {
+  Stored stored;
+  std::error_code error;
+  if (fs::exists(folder / kSnapshot, error)) {
+    stored.has_snapshot = true;
+    const std::string text = Files::Read(folder / kSnapshot).value_or("");
+    if (auto values = FromJson<TextMap<Json>>(text)) {
+      stored.values.insert(std::make_move_iterator(values->begin()), std::make_move_iterator(values->end()));
+    } else {
+      stored.damaged_snapshot = true;
+    }
+    stored.header = HeaderOf(text);
+    stored.snapshot_bytes = text.size();
+  }
+  stored.has_journal = fs::exists(folder / kJournal, error);
+  if (stored.has_journal && !stored.damaged_snapshot) {
+    stored.journal = Replay(Files::Read(folder / kJournal).value_or(""), stored.header, stored.values);
+  }
+  return stored;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// One thread, kept for the whole run, writes the store, so that a frame only hands it what changed. It keeps a copy of
+// all of the store, from which it writes the snapshot.
 class Writer {
  public:
-  // Hands over a write; the caller makes sure that none is under way.
-  void Start(std::filesystem::path file, std::string text, std::uint64_t covers) {
+  // Nothing may be under way: see Close.
+  void Open(fs::path folder, Values values, std::string header, std::size_t snapshot_bytes, bool compact,
+            std::uint64_t covers) {
+    const std::scoped_lock lock(mutex_, files_mutex_);
+    folder_ = std::move(folder);
+    mirror_ = std::move(values);
+    header_ = std::move(header);
+    snapshot_bytes_ = snapshot_bytes;
+    compact_ = compact;
+    broken_ = false;
+    applied_ = tried_ = handed_ = hurried_ = urgent_ = covers;
+    on_disk_ = covers;
+    last_sync_ = Clock::now();
+    if (!thread_.joinable()) thread_ = std::jthread([this] { Run(); });
+    wake_.notify_one();
+  }
+
+  // Finishes all that was handed over and lets go of the folder's files.
+  void Close() {
+    Finish(handed_);
+    const std::scoped_lock lock(mutex_, files_mutex_);
+    CloseJournal();
+  }
+
+  // The changes, with the count of all changes made once they are in.
+  void Hand(Json::Object changes, std::uint64_t covers) {
     {
       const std::scoped_lock lock(mutex_);
-      job_ = Job{std::move(file), std::move(text)};
-      busy_ = true;
-      covers_ = covers;
-      if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+      queue_.push_back({std::move(changes), covers});
+      handed_ = covers;
     }
     wake_.notify_one();
   }
 
-  // Whether no write is under way, after waiting for it if told to; a finished one is handed to `take` once.
-  template <class Take>
-  bool Idle(bool wait, const Take& take) {
-    std::unique_lock lock(mutex_);
-    if (wait) finished_.wait(lock, [this] { return !busy_; });
-    if (busy_) return false;
-    if (std::exchange(unread_, false)) take(succeeded_, covers_);
-    return true;
+  // Asks for a sync soon of what has been handed over up to there.
+  void Hurry(std::uint64_t covers) {
+    {
+      const std::scoped_lock lock(mutex_);
+      if (covers <= hurried_) return;
+      hurried_ = std::min(covers, handed_);
+    }
+    wake_.notify_one();
   }
 
-  // Finishes the write under way. The stop is asked for under the lock, so that the thread cannot miss it.
+  // Syncs at once what has been handed over up to there, and waits until the writer has nothing more to do.
+  void Finish(std::uint64_t covers) {
+    std::unique_lock lock(mutex_);
+    urgent_ = std::max(urgent_, std::min(covers, handed_));
+    wake_.notify_one();
+    finished_.wait(lock, [&] { return Idle() && tried_ >= urgent_; });
+  }
+
+  // Until what was handed over is in the file, and a sync that was asked for has been made.
+  void AwaitWritten() {
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [&] { return Idle() && tried_ >= std::max(hurried_, urgent_); });
+  }
+
+  std::uint64_t OnDisk() const { return on_disk_.load(std::memory_order_acquire); }
+
+  // Safe on any thread; never sees a write half made.
+  Stored ReadBack() {
+    const std::scoped_lock lock(files_mutex_);
+    return folder_.empty() ? Stored{} : ReadStore(folder_);
+  }
+
+  // Finishes what is under way and what was handed over, with a last sync.
   ~Writer() {
     if (!thread_.joinable()) return;
     {
       const std::scoped_lock lock(mutex_);
-      thread_.request_stop();
+      stop_ = true;
     }
     wake_.notify_one();
   }
 
  private:
-  struct Job {
-    std::filesystem::path file;
-    std::string text;
+  struct Batch {
+    Json::Object changes;
+    std::uint64_t covers;
   };
 
-  void Run(const std::stop_token& stop) {
+  // Under the lock.
+  bool Idle() const { return queue_.empty() && !busy_ && !compact_; }
+
+  // Under the lock: when the next sync is due, if one is.
+  Clock::time_point SyncDue() const {
+    if (compact_ || stop_ || urgent_ > tried_) return Clock::time_point::min();
+    if (applied_ == on_disk_.load(std::memory_order_relaxed)) return Clock::time_point::max();
+    return last_sync_ + (hurried_ > tried_ ? kHurriedSyncEvery : kSyncEvery);
+  }
+
+  void Run() {
     std::unique_lock lock(mutex_);
     while (true) {
-      wake_.wait(lock, [&] { return job_.has_value() || stop.stop_requested(); });
-      if (!job_) return;
-      const Job job = *std::exchange(job_, std::nullopt);
+      const Clock::time_point due = SyncDue();
+      if (queue_.empty() && due > Clock::now()) {
+        if (due == Clock::time_point::max()) {
+          wake_.wait(lock);
+        } else {
+          wake_.wait_until(lock, due);
+        }
+        continue;
+      }
+      std::vector<Batch> batches = std::exchange(queue_, {});
+      busy_ = true;
       lock.unlock();
-      const bool succeeded = Files::Write(job.file, job.text);
+      std::string lines = Apply(batches);
       lock.lock();
-      succeeded_ = succeeded;
-      unread_ = true;
+      const bool sync = SyncDue() <= Clock::now();
+      const bool compact = std::exchange(compact_, false);
+      lock.unlock();
+      {
+        const std::scoped_lock files(files_mutex_);
+        broken_ = broken_ || compact;
+        if (!lines.empty() && !broken_) broken_ = !Append(lines);
+        const bool snapshot = broken_ || journal_bytes_ > std::max(kJournalBytes, snapshot_bytes_);
+        if (sync && (snapshot ? Compact() : SyncJournal())) on_disk_.store(applied_, std::memory_order_release);
+      }
+      lock.lock();
       busy_ = false;
+      if (sync) {
+        tried_ = applied_;
+        last_sync_ = Clock::now();
+      }
       finished_.notify_all();
+      if (stop_ && queue_.empty()) return;
     }
+  }
+
+  // Takes the changes into the copy, and returns their lines for the journal.
+  std::string Apply(std::vector<Batch>& batches) {
+    std::string lines;
+    for (Batch& batch : batches) {
+      for (const auto& [key, value] : batch.changes) {
+        if (value.IsNull()) {
+          mirror_.erase(key);
+        } else {
+          mirror_.insert_or_assign(key, value);
+        }
+      }
+      lines += Json(std::move(batch.changes)).Dump();
+      lines += '\n';
+      applied_ = batch.covers;
+    }
+    return lines;
+  }
+
+  // A failed write leaves the journal in doubt, so nothing more is added to it until a fresh snapshot replaces it.
+  bool Append(std::string_view lines) {
+    if (journal_ < 0) {
+      journal_ = open((folder_ / kJournal).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+      journal_bytes_ = 0;
+      journal_listed_ = false;
+      if (journal_ < 0 || !WriteAll(journal_, header_)) return Failed("cannot write");
+      journal_bytes_ = header_.size();
+    }
+    if (!WriteAll(journal_, lines)) return Failed("cannot write");
+    journal_bytes_ += lines.size();
+    return true;
+  }
+
+  bool SyncJournal() {
+    if (journal_ < 0) return true;
+    if (fdatasync(journal_) != 0) return Failed("cannot sync");
+    // A new file is only found after a power cut once its folder lists it.
+    if (!journal_listed_) journal_listed_ = Files::SyncFolder(folder_);
+    return journal_listed_;
+  }
+
+  // Once the snapshot has replaced the old one, the old journal is foreign to it, whatever state it is in, so it
+  // may go in any order after.
+  bool Compact() {
+    const std::string text = SnapshotText(mirror_);
+    if (!Files::Write(folder_ / kSnapshot, text)) return false;
+    header_ = HeaderOf(text);
+    snapshot_bytes_ = text.size();
+    CloseJournal();
+    unlink((folder_ / kJournal).c_str());
+    broken_ = false;
+    return true;
+  }
+
+  // What was added to the journal may not have reached it whole.
+  bool Failed(std::string_view what) {
+    Log::Warning("{} {}: {}", what, (folder_ / kJournal).string(), std::strerror(errno));
+    CloseJournal();
+    broken_ = true;
+    return false;
+  }
+
+  void CloseJournal() {
+    if (journal_ >= 0) close(std::exchange(journal_, -1));
   }
 
   std::mutex mutex_;
   std::condition_variable wake_, finished_;
-  std::optional<Job> job_;
-  bool busy_ = false;    // from the hand-over to the end of the write
-  bool unread_ = false;  // a write has finished, and the store has not heard how
-  bool succeeded_ = false;
-  std::uint64_t covers_ = 0;
+  // Under mutex_.
+  std::vector<Batch> queue_;
+  bool busy_ = false;  // from taking the queue to the end of the round
+  bool stop_ = false;
+  bool compact_ = false;  // the store has been opened, and a fresh snapshot is wanted before anything is journalled
+  std::uint64_t handed_ = 0, hurried_ = 0, urgent_ = 0;
+  std::uint64_t tried_ = 0;  // the changes that the last sync was for, whether it worked or not
+  Clock::time_point last_sync_;
+
+  // The thread's own, and files_mutex_ is held while the files are touched.
+  std::mutex files_mutex_;
+  fs::path folder_;
+  Values mirror_;
+  std::string header_;
+  std::size_t snapshot_bytes_ = 0;
+  int journal_ = -1;
+  std::size_t journal_bytes_ = 0;
+  bool journal_listed_ = false;
+  bool broken_ = false;  // the journal is in doubt: nothing is added to it, and the next sync writes a snapshot
+  std::uint64_t applied_ = 0;
+  std::atomic<std::uint64_t> on_disk_ = 0;
+
   std::jthread thread_;
 };
 
+Values values;
+std::set<std::string, std::less<>> unsent;  // the keys changed since the last hand-over
+std::uint64_t changes = 0;                  // made since the process started
+std::uint64_t handed = 0;                   // of those, how many the writer has
+std::uint64_t hurried = 0;                  // the most that IsOnDisk has asked about
+bool repeatable = false;
 Writer writer;
 
-std::filesystem::path StoreFile() { return Files::DataFolder() / "prefs.json"; }
+void HandOver() {
+  if (unsent.empty()) return;
+  Json::Object batch;
+  batch.reserve(unsent.size());
+  while (!unsent.empty()) {
+    auto key = unsent.extract(unsent.begin());
+    const auto entry = values.find(key.value());
+    batch.emplace_back(std::move(key.value()), entry != values.end() ? entry->second : Json());
+  }
+  handed = changes;
+  writer.Hand(std::move(batch), changes);
+}
 
-std::string StoreText() { return Json(Json::Object(values.begin(), values.end())).Dump(); }
+void Changed(std::string_view key) {
+  ++changes;
+  if (!unsent.contains(key)) unsent.emplace(key);
+}
 
 template <class T>
 T Get(std::string_view key, T fallback) {
@@ -101,39 +382,40 @@ T Get(std::string_view key, T fallback) {
 }
 
 void Set(std::string_view key, Json value) {
-  Json& stored = values[std::string(key)];
-  if (stored == value) return;
-  stored = std::move(value);
-  changed = true;
-  ++changes;
+  if (value.IsNull()) return Prefs::DeleteKey(key);
+  auto entry = values.find(key);
+  if (entry == values.end()) {
+    entry = values.emplace(std::string(key), std::move(value)).first;
+  } else if (entry->second == value) {
+    return;
+  } else {
+    entry->second = std::move(value);
+  }
+  Changed(entry->first);
 }
 
-// Returns false while the write is still under way, unless told to wait for it.
-bool TakeFinishedWrite(bool wait) {
-  return writer.Idle(wait, [](bool succeeded, std::uint64_t covers) {
-    if (succeeded) {
-      written = std::max(written, covers);
-    } else {
-      changed = true;
-    }
-  });
-}
-
-// Once no write is under way.
-void StartWrite() {
-  changed = false;
-  writer.Start(StoreFile(), StoreText(), changes);
-}
-
-void SetAside(const std::filesystem::path& damaged) {
+void SetAside(const fs::path& damaged) {
   std::error_code error;
-  std::filesystem::path aside;
-  for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number) {
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
     aside = fmt::format("{}.damaged-{}", damaged.string(), number);
   }
-  std::filesystem::rename(damaged, aside, error);
+  fs::rename(damaged, aside, error);
   if (error) throw std::runtime_error(fmt::format("{} is damaged and cannot be set aside", damaged.string()));
   Log::Warning("the stored settings were damaged; they are kept as {}", aside.string());
+}
+
+// Drafts of the snapshot as they were once named, which the data folder's own clean-up does not know.
+void RemoveOldDrafts(const fs::path& folder) {
+  const std::string prefix = std::string(kSnapshot) + ".";
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+        std::all_of(name.begin() + prefix.size(), name.end(), [](unsigned char c) { return std::isalnum(c); })) {
+      fs::remove(entry.path(), error);
+    }
+  }
 }
 
 }  // namespace
@@ -164,49 +446,64 @@ void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, s
 void Prefs::SetJson(std::string_view key, Json value) { Set(key, std::move(value)); }
 
 void Prefs::DeleteKey(std::string_view key) {
-  if (values.erase(std::string(key)) == 0) return;
-  changed = true;
-  ++changes;
+  const auto entry = values.find(key);
+  if (entry == values.end()) return;
+  values.erase(entry);
+  Changed(key);
 }
 
 std::uint64_t Prefs::Changes() { return changes; }
 
 bool Prefs::IsOnDisk(std::uint64_t count) {
-  if (written >= count) return true;
-  TakeFinishedWrite(repeatable);
-  // On simulated time the answer may not hang on the speed of the disk, so the write is made and waited for. Only
-  // this waits: the write after each frame does not.
-  if (repeatable && written < count && changed) {
-    StartWrite();
-    TakeFinishedWrite(true);
+  if (writer.OnDisk() >= count) return true;
+  if (count > handed) HandOver();
+  // On simulated time the answer may not hang on the speed of the disk, so the sync is made and waited for. Only
+  // this waits: the frames do not.
+  if (repeatable) {
+    writer.Finish(count);
+  } else if (count > hurried) {
+    hurried = count;
+    writer.Hurry(count);
   }
-  return written >= count;
+  return writer.OnDisk() >= count;
 }
 
 void Prefs::Save() {
-  TakeFinishedWrite(true);
-  if (!changed) return;
-  changed = !Files::Write(StoreFile(), StoreText());
-  if (!changed) written = changes;
+  HandOver();
+  writer.Finish(changes);
 }
 
-void Prefs::SaveInBackground() {
-  if (changed && TakeFinishedWrite(false)) StartWrite();
+void Prefs::SaveInBackground() { HandOver(); }
+
+void Prefs::AwaitWriter() { writer.AwaitWritten(); }
+
+Json Prefs::Written() {
+  const Stored stored = writer.ReadBack();
+  return Json::Object(stored.values.begin(), stored.values.end());
 }
 
 void Prefs::Open(bool repeatable_writes) {
+  writer.Close();
   repeatable = repeatable_writes;
   values.clear();
-  changed = false;
-  written = changes;
-  std::error_code error;
-  if (!std::filesystem::exists(StoreFile(), error)) return;
-  const auto stored = FromJson<TextMap<Json>>(Files::Read(StoreFile()).value_or(""));
-  if (stored) {
-    values.insert(stored->begin(), stored->end());
-  } else {
-    SetAside(StoreFile());
+  unsent.clear();
+  handed = hurried = changes;
+  const fs::path folder = Files::DataFolder();
+  RemoveOldDrafts(folder);
+  Stored stored = ReadStore(folder);
+  if (stored.damaged_snapshot) {
+    SetAside(folder / kSnapshot);
+    if (stored.has_journal) SetAside(folder / kJournal);
+    stored = Stored{};
+  } else if (stored.journal == Stored::Journal::Damaged) {
+    SetAside(folder / kJournal);
+  } else if (stored.journal == Stored::Journal::Torn) {
+    Log::Info("the last change to the stored settings was cut short, and is dropped");
   }
+  values = stored.values;
+  // Later lines may not follow a torn one, nor go on from a journal of another snapshot: the journal starts afresh.
+  writer.Open(folder, std::move(stored.values), stored.header, stored.snapshot_bytes,
+              !stored.has_snapshot || stored.has_journal, changes);
 }
 
 }  // namespace tumblo

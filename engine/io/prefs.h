@@ -1,4 +1,4 @@
-// The key-value settings store. Changes reach the disk at the end of their frame.
+// The key-value settings store. Changes reach the file at the end of their frame, and the disk soon after.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,7 @@ class Prefs {
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
+  // A null record deletes the key.
   static void SetJson(std::string_view key, Json value);
   static void DeleteKey(std::string_view key);
 
@@ -32,7 +33,8 @@ class Prefs {
   static void Save();
 
   // Changes are counted as they are made. Whether all of the first that many are on disk: it turns true once the
-  // background write that took them has finished, which is never waited for, except on simulated time (see Open).
+  // background writer has synced them, which is never waited for, except on simulated time (see Open). Asking
+  // hurries the sync.
   static std::uint64_t Changes();
   static bool IsOnDisk(std::uint64_t changes);
 
@@ -41,8 +43,16 @@ class Prefs {
   // Reads the store from the data folder. A damaged one is set aside under another name. With `repeatable`, IsOnDisk
   // writes what it asks about and waits for it, so that a run on simulated time does not hang on the disk's speed.
   static void Open(bool repeatable = false);
-  // Starts writing what has changed, unless a write is still under way: a frame never waits for the disk.
+  // Hands what has changed to the writer, which adds it to the file at once, also while a write is under way: a
+  // frame never waits for the disk.
   static void SaveInBackground();
+
+  // --- For tests
+
+  // Waits until what was handed to the writer is in the file, and a sync that was asked for has been made.
+  static void AwaitWriter();
+  // What the files hold, read as Open would read them. Safe on any thread.
+  static Json Written();
 };
 
 }  // namespace tumblo

@@ -107,7 +107,7 @@ TEST_F(DataFolder, KilledAtAnyMomentItLosesNothingThatWasConfirmed) {
 // Either file alone is enough to find the account again.
 TEST_F(DataFolder, ADamagedOrEmptiedStoreOrDeviceIdKeepsTheAccount) {
   PlayOnce();
-  for (const char* name : {"prefs.json", "device_id"}) {
+  for (const char* name : {"prefs.json", "prefs.log", "device_id"}) {
     Scribble(name, 0, 40);
     PlayOnce();
     fs::resize_file(folder.Path() / name, 0);

@@ -5,7 +5,6 @@
 
 #include <fstream>
 
-#include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "protocol/account.h"
 #include "tests/support/online_test.h"
@@ -111,8 +110,7 @@ TEST_F(Kept, ARequestThatHasNotGoneOutMayBeAmended) {
     if (request.path == "/test/a" && ++attempts_of_a == 1) return Response::Status(503);
     if (request.path == "/test/b") {
       score_of_b = FromJson<FeedbackBody>(request.body).value().score;
-      amended_on_disk =
-          Files::Read(Files::DataFolder() / "prefs.json").value_or("").find(R"("score":20)") != std::string::npos;
+      amended_on_disk = Prefs::Written().Dump().find(R"("score":20)") != std::string::npos;
     }
     return request.path.starts_with("/test") ? kAccepted : serve();
   });
@@ -144,7 +142,7 @@ TEST_F(Kept, ARequestGoesOutOnceTheWriteAfterItsFrameHasFinished) {
   std::atomic<bool> kept_on_disk = false;
   app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
     if (request.path != "/test/a") return serve();
-    kept_on_disk = Files::Read(Files::DataFolder() / "prefs.json").value_or("").find("/test/a") != std::string::npos;
+    kept_on_disk = Prefs::Written().Dump().find("/test/a") != std::string::npos;
     return kAccepted;
   });
   store.Send(Request<GameGoldState>("/test/a"), Note("a"));
