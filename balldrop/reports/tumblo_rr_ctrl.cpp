@@ -24,7 +24,7 @@ constexpr char kReportNumber[] = "reportnumber";
 constexpr int kRepeated = 409;
 // The server refuses more than these in one report, of an amount and of a fruit.
 constexpr std::int64_t kMostOfAnAmount = 100'000'000;
-constexpr int kMostFruits = 100;
+constexpr int kMostFruits = 1'000'000;
 
 // A report as it is kept, without the common parameters.
 struct KeptReport {
@@ -51,11 +51,18 @@ std::int64_t CentsOf(const TumbloReportRewardData& action) {
 
 bool HasFruit(const TumbloReportRewardData& action) { return action.fruitIncome && action.fruitIncome->number != 0; }
 
-// The server adds what these carry, whatever their type, so one report of two of them leaves it holding what both
-// would. It takes a cost away, and pays the daily reward only when it is exactly what was offered: those stay apart.
-bool OnlyAdds(const OptionalText& type) {
-  return type.Str() == TumbloConfig::REWARD_REPORT_TYPE_Collision ||
-         type.Str() == TumbloConfig::REWARD_REPORT_TYPE_InBottle || type.Str() == TumbloConfig::REWARD_REPORT_TYPE_Slot;
+// The server adds what the reports of pegs, buckets and spins carry, whatever their type, so one report of two of them
+// leaves it holding what both would. It takes a cost away, and pays the daily reward only when it is exactly what was
+// offered: those stay apart. A report of the pegs carries neither cost nor fruit, so it only takes in its own kind.
+bool MergeAlike(const OptionalText& earlier, const OptionalText& later) {
+  const auto of_a_win = [](const OptionalText& type) {
+    return type.Str() == TumbloConfig::REWARD_REPORT_TYPE_InBottle ||
+           type.Str() == TumbloConfig::REWARD_REPORT_TYPE_Slot;
+  };
+  const auto of_the_pegs = [](const OptionalText& type) {
+    return type.Str() == TumbloConfig::REWARD_REPORT_TYPE_Collision;
+  };
+  return (of_a_win(earlier) && of_a_win(later)) || (of_the_pegs(earlier) && of_the_pegs(later));
 }
 
 // So that the sum is one that the server takes, as it takes each.
@@ -65,11 +72,11 @@ bool AddUp(std::int64_t& sum, std::int64_t more, std::int64_t most) {
   return true;
 }
 
-// The later report taken into the earlier one, where the server would then hold the same; nothing elsewhere. Types stay
-// apart, so that what is reported of each stays as it was. A report carries one kind of fruit.
+// The later report taken into the earlier one, where the server would then hold the same; nothing elsewhere. A report
+// carries one kind of fruit, so what waits is about one report for each kind won.
 std::optional<TumbloReportRewardData> Merged(const TumbloReportRewardData& earlier,
                                              const TumbloReportRewardData& later) {
-  if (earlier.type != later.type || !OnlyAdds(earlier.type)) return std::nullopt;
+  if (!MergeAlike(earlier.type, later.type)) return std::nullopt;
   if (HasFruit(earlier) && HasFruit(later) && earlier.fruitIncome->unit != later.fruitIncome->unit) return std::nullopt;
   TumbloReportRewardData merged = earlier;
   std::int64_t fruits = HasFruit(earlier) ? earlier.fruitIncome->number : 0;

@@ -11,7 +11,8 @@ namespace tumblo::server {
 namespace {
 
 constexpr int kKinds = UserFruitData::kKinds;
-constexpr int kMostAtOnce = 100;
+// The app merges the reports of fruits of one kind that wait while the server is away, so one may bring a day's.
+constexpr int kMostAtOnce = 1'000'000;
 
 void Add(Call& call, int kind, int count) {
   call.db.Run("INSERT INTO fruits VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET count = count + excluded.count",

@@ -46,15 +46,16 @@ class Rain {
   int drops_ = 0;
 };
 
-// What the settings store holds on disk once all that has changed is written, in every file of it, and how many
-// keys the kept requests take.
+// What the settings store holds, and what its files take on disk once all that has changed is written: the journal
+// beside the snapshot grows until it is folded into a new one, so the files take more than the store holds.
 void ReportStore(const char* prefix) {
   Prefs::Save();
   std::uintmax_t bytes = 0;
   for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(Files::DataFolder())) {
     if (entry.is_regular_file() && entry.path().filename().string().starts_with("prefs.")) bytes += entry.file_size();
   }
-  Report(fmt::format("{}store_kib", prefix).c_str(), double(bytes) / 1024);
+  Report(fmt::format("{}store_kib", prefix).c_str(), double(Prefs::Written().Dump().size()) / 1024);
+  Report(fmt::format("{}store_files_kib", prefix).c_str(), double(bytes) / 1024);
   Report(fmt::format("{}kept_keys", prefix).c_str(), double(Prefs::KeysStartingWith("kept.").size()));
 }
 
