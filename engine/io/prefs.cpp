@@ -150,11 +150,11 @@ class Writer {
     CloseJournal();
   }
 
-  // The changes, with the count of all changes made once they are in.
-  void Hand(Json::Object changes, std::uint64_t covers) {
+  // The journal's line of the changes, with the count of all changes made once they are in.
+  void Hand(std::string line, std::uint64_t covers) {
     {
       const std::scoped_lock lock(mutex_);
-      queue_.push_back({std::move(changes), covers});
+      queue_.push_back({std::move(line), covers});
       handed_ = covers;
     }
     wake_.notify_one();
@@ -204,7 +204,7 @@ class Writer {
 
  private:
   struct Batch {
-    Json::Object changes;
+    std::string line;
     std::uint64_t covers;
   };
 
@@ -260,14 +260,15 @@ class Writer {
   std::string Apply(std::vector<Batch>& batches) {
     std::string lines;
     for (Batch& batch : batches) {
-      for (const auto& [key, value] : batch.changes) {
+      const std::optional<Json> changes = Json::Parse(batch.line);
+      for (const auto& [key, value] : *changes->As<Json::Object>()) {
         if (value.IsNull()) {
           mirror_.erase(key);
         } else {
           mirror_.insert_or_assign(key, value);
         }
       }
-      lines += Json(std::move(batch.changes)).Dump();
+      lines += batch.line;
       lines += '\n';
       applied_ = batch.covers;
     }
@@ -356,6 +357,8 @@ std::uint64_t hurried = 0;                  // the most that IsOnDisk has asked 
 bool repeatable = false;
 Writer writer;
 
+// The line is written here, of the changed keys alone, so that the frame hands over one block of memory and the
+// writer builds its copy of the values in its own.
 void HandOver() {
   if (unsent.empty()) return;
   Json::Object batch;
@@ -366,7 +369,7 @@ void HandOver() {
     batch.emplace_back(std::move(key.value()), entry != values.end() ? entry->second : Json());
   }
   handed = changes;
-  writer.Hand(std::move(batch), changes);
+  writer.Hand(Json(std::move(batch)).Dump(), changes);
 }
 
 void Changed(std::string_view key) {
