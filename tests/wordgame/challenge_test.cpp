@@ -265,6 +265,33 @@ TEST_F(ChallengeTest, AClaimedGiftStaysClaimedWhenAnOlderRecordArrives) {
   EXPECT_EQ(traffic.Count("/reward/add"), 1);
 }
 
+// One asked for while a claim is still on its way may have left the server before the claim was taken.
+TEST_F(ChallengeTest, AClaimedGiftStaysClaimedWhenARecordComesWhileTheClaimWaits) {
+  EnterAfter(0);
+  for (int day = 1; day <= 10; ++day) {
+    Request<>("/daily/reportChallenge", ReportChallengeStarBody{.today = fmt::format("2026-03-{:02}", day), .star = 1})
+        .Send();
+  }
+  OpenCalendar();
+  Play("until tenreward/ready");
+  const int tokens = Held(GameCurrencyType::Gold);
+  traffic.Answer("/reward/add", std::vector(3, Response::Status(503)));
+  Play("tap tenreward/seereward\nwait 0.2\ntap DailyChallenge/back\nskip 86400\nwait 0.2");
+  const int records = traffic.Count("/daily/challengeData");
+  Play("tap Home/DailyChallenge\nwait 0.5");
+  ASSERT_EQ(traffic.Count("/daily/challengeData"), records + 1);
+  ASSERT_FALSE(PlayerInfoManager::Kept().Empty()) << "the claim was answered before the record";
+  EXPECT_FALSE(IsShown("tenreward/ready"));
+
+  Play("wait 3");
+  ASSERT_TRUE(PlayerInfoManager::Kept().Empty());
+  EXPECT_EQ(traffic.Count("/daily/challengeData"), records + 2) << "once the claim is answered";
+  EXPECT_FALSE(IsShown("tenreward/ready"));
+  Play("tap tenreward/seereward\nwait 0.5");
+  EXPECT_EQ(traffic.Count("/reward/add"), 4);
+  EXPECT_EQ(Held(GameCurrencyType::Gold), tokens + 300);
+}
+
 TEST_F(ChallengeTest, TheCalendarFollowsTheServersDayThroughShortAndLongMonths) {
   traffic.Answer("/daily/challengeData", {server::Response::Status(503), server::Response::Drop()});
   EnterAfter(0);

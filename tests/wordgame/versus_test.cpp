@@ -303,6 +303,41 @@ TEST_F(VersusTest, AClaimedBoxStaysClaimedWhenOlderDataArrives) {
   EXPECT_EQ(traffic.Count("/reward/add"), 1);
 }
 
+// Data that left the server before a claim was taken offers the box still: the hall's, asked for while the claim
+// waited, or the answer to a match's report that went out before the claim.
+TEST_F(VersusTest, AClaimedBoxStaysClaimedWhenDataComesWhileTheClaimWaits) {
+  EnterHall();
+  const auto report = [](int score) {
+    return VSReportBody{.selfUid = PlayZone::BaseParam.uid, .selfScore = score, .opponentUid = 2};
+  };
+  const auto box_ready = [] { return FindVisible("VSHall/bigwin")->Get<Button>()->IsEnabled(); };
+  for (const bool by_report : {false, true}) {
+    SCOPED_TRACE(by_report ? "a report's answer" : "the hall's data");
+    for (int win = 0; win < 6; ++win) Request<>(kReport, report(190)).Send();
+    Play("wait 0.2\ntap VSHall/Close\nwait 0.2\ntap Home/vs\nwait 0.5");
+    ASSERT_TRUE(box_ready());
+    const int claims = traffic.Count("/reward/add");
+    traffic.Answer("/reward/add", std::vector(6, Response::Status(503)));
+    if (by_report) {
+      traffic.Answer(kReport, std::vector(3, Response::Status(503)));
+      PlayerInfoManager::Kept().Send(Request<VSBaseData>(kReport, report(10)));
+    }
+    Play("tap bigwin\nuntil OkBtn\nwait 0.5\ntap OkBtn\nwait 2");
+    if (!by_report) Play("tap VSHall/Close\nwait 0.2\ntap Home/vs\nwait 0.5");
+    const int asked = traffic.Count("/against/baseData");
+    ASSERT_TRUE(PlayerInfoManager::Kept().Waiting<VSReportBody>(kReport).empty());
+    ASSERT_FALSE(PlayerInfoManager::Kept().Empty()) << "the claim was answered before the data";
+    EXPECT_FALSE(box_ready());
+
+    ASSERT_TRUE(RunUntil([] { return PlayerInfoManager::Kept().Empty(); }));
+    Play("wait 0.5");
+    EXPECT_EQ(traffic.Count("/against/baseData"), asked + 1) << "once the claim is answered";
+    EXPECT_FALSE(box_ready());
+    Play("tap bigwin\nwait 0.5");
+    EXPECT_EQ(traffic.Count("/reward/add"), claims + 7);
+  }
+}
+
 TEST_F(VersusTest, TheLadderWaitsForItsDataAndLocksThoseBelow) {
   traffic.Answer("/against/baseData", {server::Response::Drop(), server::Response::Drop()});
   EnterAfter(0);

@@ -15,16 +15,19 @@ constexpr float kRetryPause = 1;
 void DChallengeManager::LoadData(bool thisMonth) {
   if (thisMonth ? TMonthLoading : BMonthLoading) return;
   SetLoadingCtrl(thisMonth, true);
-  if (thisMonth) claims_when_asked_ = claims_;
+  if (thisMonth) claims_.Asked();
   ServerNowTime& clock = ServerNowTime::Instance();
   const DailyChallengeBody challengeBody{.month = thisMonth ? clock.GetThisMonth() : clock.GetBeforeMonth()};
   const auto answered = [this, thisMonth](const Outcome<DailyChallengeData>& outcome) {
     SetLoadingCtrl(thisMonth, false);
-    // Sent before a claim, it would offer that gift again.
-    if (outcome.Ok() && thisMonth && claims_when_asked_ != claims_) return LoadData(true);
-    if (outcome.Ok()) return InitData(outcome.data);
-    // With a new body: the month may have turned meanwhile.
-    GameUtil::Delay(kRetryPause, {this, [this, thisMonth] { LoadData(thisMonth); }});
+    if (!outcome.Ok()) {
+      // With a new body: the month may have turned meanwhile.
+      GameUtil::Delay(kRetryPause, {this, [this, thisMonth] { LoadData(thisMonth); }});
+      return;
+    }
+    // The gifts shown, and claimed, are this month's: the record of the month before is taken as it comes.
+    const PlayerInfoManager::ClaimTest gifts = PlayerInfoManager::OfRewards(outcome.data.taskRewards);
+    if (!thisMonth || claims_.Takes(gifts, {this, &DChallengeManager::LoadThisMonth})) InitData(outcome.data);
   };
   Request<DailyChallengeData>("/daily/challengeData", challengeBody).Send({this, answered});
 }
@@ -47,7 +50,7 @@ void DChallengeManager::InitData(DailyChallengeData data) {
 }
 
 void DChallengeManager::ClaimMilestone(const TaskData& milestone) {
-  ++claims_;
+  claims_.Claimed();
   PlayerInfoManager::Instance().RewardReport(milestone);
 }
 

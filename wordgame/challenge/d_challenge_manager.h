@@ -5,6 +5,7 @@
 
 #include "framework/core/singleton.h"
 #include "protocol/challenge.h"
+#include "wordgame/player/player_info_manager.h"
 
 namespace tumblo {
 
@@ -15,8 +16,8 @@ class DChallengeManager : public Singleton<DChallengeManager> {
 
   // Asks until the server answers, and for each month only once at a time.
   void LoadData(bool thisMonth);
-  // Reports the claim of one of this month's gifts. A record asked for before it is out of date, and is asked for
-  // again.
+  // Reports the claim of one of this month's gifts. A record of this month asked for before it is answered, here or by
+  // an earlier run, is out of date, and is asked for again once no claim of its gifts waits any longer.
   void ClaimMilestone(const TaskData& milestone);
   // Takes a month's record, with the days whose reports are still on their way as they will be.
   void InitData(DailyChallengeData data);
@@ -32,13 +33,13 @@ class DChallengeManager : public Singleton<DChallengeManager> {
 
  private:
   void SetLoadingCtrl(bool thisMonth, bool isLoading) { (thisMonth ? TMonthLoading : BMonthLoading) = isLoading; }
+  void LoadThisMonth() { LoadData(true); }
 
   Nullable<DailyChallengeData> BMonthDailyChallengeData;
   bool BMonthLoading = false;
   Nullable<DailyChallengeData> dailyChallengeData;
   bool TMonthLoading = false;
-  int claims_ = 0;
-  int claims_when_asked_ = 0;
+  ClaimWatch claims_;
 };
 
 }  // namespace tumblo

@@ -117,22 +117,39 @@ void PlayerInfoManager::OnClaimAnswered(const Outcome<PlayerInfo>& outcome) {
   if (!after_claims_.empty()) GameUtil::DelayFrame({this, &PlayerInfoManager::RunAfterClaims});
 }
 
-bool PlayerInfoManager::IsClaimWaiting(const std::vector<std::string>& types) {
-  return std::ranges::any_of(Kept().Waiting<AddActionBody>(kRewardAdd), [&](const AddActionBody& claim) {
-    return std::ranges::count(types, claim.action.type.Str()) > 0;
-  });
+PlayerInfoManager::ClaimTest PlayerInfoManager::OfTypes(std::vector<std::string> types) {
+  return
+      [types = std::move(types)](const RewardAction& claim) { return std::ranges::count(types, claim.type.Str()) > 0; };
 }
 
-void PlayerInfoManager::AfterClaims(std::vector<std::string> types, Action then) {
+PlayerInfoManager::ClaimTest PlayerInfoManager::OfRewards(std::vector<TaskData> offered) {
+  return [offered = std::move(offered)](const RewardAction& claim) {
+    return std::ranges::any_of(
+        offered, [&](const TaskData& reward) { return reward.type == claim.type && reward.name == claim.name; });
+  };
+}
+
+bool PlayerInfoManager::IsClaimWaiting(const ClaimTest& concerns) {
+  return std::ranges::any_of(Kept().Waiting<AddActionBody>(kRewardAdd),
+                             [&](const AddActionBody& claim) { return concerns(claim.action); });
+}
+
+std::vector<RewardAction> PlayerInfoManager::WaitingClaims() {
+  std::vector<RewardAction> claims;
+  for (AddActionBody& claim : Kept().Waiting<AddActionBody>(kRewardAdd)) claims.push_back(std::move(claim.action));
+  return claims;
+}
+
+void PlayerInfoManager::AfterClaims(ClaimTest concerns, Action then) {
   std::erase_if(after_claims_, [&](const AfterClaim& waiting) { return !waiting.then || waiting.then == then; });
-  if (!IsClaimWaiting(types)) return then();
-  after_claims_.push_back({std::move(types), std::move(then)});
+  if (!IsClaimWaiting(concerns)) return then();
+  after_claims_.push_back({std::move(concerns), std::move(then)});
 }
 
 void PlayerInfoManager::RunAfterClaims() {
   std::vector<Action> due;
   std::erase_if(after_claims_, [&](AfterClaim& waiting) {
-    if (IsClaimWaiting(waiting.types)) return false;
+    if (IsClaimWaiting(waiting.concerns)) return false;
     due.push_back(std::move(waiting.then));
     return true;
   });
@@ -144,6 +161,19 @@ void PlayerInfoManager::AskForPlayer() {
     if (outcome.Ok() && outcome.data.userBaseInfo) RefreshPlayer(*outcome.data.userBaseInfo);
   };
   Request<IdentitysData>("/account/identity").SendUntilAnswered({this, take});
+}
+
+void ClaimWatch::Asked() {
+  waited_when_asked_ = PlayerInfoManager::WaitingClaims();
+  claims_when_asked_ = claims_;
+}
+
+bool ClaimWatch::Takes(const PlayerInfoManager::ClaimTest& concerns, Action again) const {
+  // The owner's count sees a claim made since and answered already; one made elsewhere is seen while it waits.
+  const bool behind = claims_ != claims_when_asked_ || std::ranges::any_of(waited_when_asked_, concerns) ||
+                      PlayerInfoManager::IsClaimWaiting(concerns);
+  if (behind) PlayerInfoManager::Instance().AfterClaims(concerns, std::move(again));
+  return !behind;
 }
 
 }  // namespace tumblo

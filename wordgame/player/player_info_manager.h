@@ -1,6 +1,7 @@
 // The word game's player: the record as the server last sent it, the amounts, and the reports of claimed rewards.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,12 +56,21 @@ class PlayerInfoManager : public Singleton<PlayerInfoManager> {
   // known.
   void AskForPlayer();
 
-  // Whether a claim of a reward of one of those types still waits for the server's answer, made in this run or an
-  // earlier one. A list of such rewards that the server made before it took the claim offers that reward still.
-  static bool IsClaimWaiting(const std::vector<std::string>& types);
-  // Runs `then` once no claim of those types waits any longer: at once when none does. An equal action that waits
-  // already is replaced.
-  void AfterClaims(std::vector<std::string> types, Action then);
+  // Tells whether a claim is of a reward that a list offers.
+  using ClaimTest = std::function<bool(const RewardAction& claim)>;
+  // Claims of rewards of those types.
+  static ClaimTest OfTypes(std::vector<std::string> types);
+  // Claims of those rewards, known by their type and name: the server names a reward within its type.
+  static ClaimTest OfRewards(std::vector<TaskData> offered);
+
+  // Whether such a claim still waits for the server's answer, made in this run or an earlier one. A list of such
+  // rewards that the server made before it took the claim offers that reward still.
+  static bool IsClaimWaiting(const ClaimTest& concerns);
+  // The claims that wait, oldest first.
+  static std::vector<RewardAction> WaitingClaims();
+  // Runs `then` once no such claim waits any longer: at once when none does. An equal action that waits already is
+  // replaced.
+  void AfterClaims(ClaimTest concerns, Action then);
 
  private:
   void Report(RewardAction action, Action call);
@@ -68,7 +78,7 @@ class PlayerInfoManager : public Singleton<PlayerInfoManager> {
   void RunAfterClaims();
 
   struct AfterClaim {
-    std::vector<std::string> types;
+    ClaimTest concerns;
     Action then;
   };
 
@@ -76,6 +86,25 @@ class PlayerInfoManager : public Singleton<PlayerInfoManager> {
   std::map<GameCurrencyType, GameCurrency> GameCurrencys;
   bool isInit = false;
   std::vector<AfterClaim> after_claims_;
+};
+
+// Judges a list of rewards that the server makes, such as the day's tasks or a month's gifts. The server may have made
+// it before it took a claim that waited as the list was asked for, or that was made since, and the list would then
+// offer that reward again: such a list is not taken, and is asked for again once no claim of its rewards waits.
+class ClaimWatch {
+ public:
+  // As the list is asked for.
+  void Asked();
+  // As its owner claims one of the rewards that it offers.
+  void Claimed() { ++claims_; }
+  // Whether a list that has come, whose rewards `concerns` knows, may be taken. If not, `again` runs once no claim of
+  // them waits, to ask for it anew; a claim that the server turns down ends the wait as well.
+  bool Takes(const PlayerInfoManager::ClaimTest& concerns, Action again) const;
+
+ private:
+  std::vector<RewardAction> waited_when_asked_;
+  int claims_ = 0;
+  int claims_when_asked_ = 0;
 };
 
 }  // namespace tumblo

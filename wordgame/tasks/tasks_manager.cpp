@@ -13,9 +13,10 @@ constexpr float kLongestFetchPause = 4;
 // Lets the level's end play out, and the server take in the report, before the notice comes.
 constexpr float kConfirmAfterSeconds = 10;
 
-const std::vector<std::string>& TaskClaims() {
-  static const std::vector<std::string> types = {TasksManager::DAILY_TASK, TasksManager::COMMON_TASK};
-  return types;
+const PlayerInfoManager::ClaimTest& TaskClaims() {
+  static const PlayerInfoManager::ClaimTest tasks =
+      PlayerInfoManager::OfTypes({TasksManager::DAILY_TASK, TasksManager::COMMON_TASK});
+  return tasks;
 }
 
 }  // namespace
@@ -24,24 +25,20 @@ void TasksManager::OnCreate() { daily_.TaskComplete = common_.TaskComplete = {th
 
 void TasksManager::GetServerNowTasks() {
   if (std::exchange(loading_, true)) return;
-  claims_when_asked_ = claims_;
-  claim_waited_when_asked_ = PlayerInfoManager::IsClaimWaiting(TaskClaims());
+  claims_.Asked();
   Request<AllTaskDatas>("/task/gameTasks")
       .BackOff(kLongestFetchPause)
       .SendUntilAccepted({this, &TasksManager::InitData});
 }
 
 void TasksManager::Claim(const TaskData& task, Action call) {
-  ++claims_;
+  claims_.Claimed();
   PlayerInfoManager::Instance().RewardReport(task, std::move(call));
 }
 
 void TasksManager::InitData(const Outcome<AllTaskDatas>& outcome) {
   loading_ = false;
-  // The server may have made it before it took a claim, and it would offer that task again.
-  if (claims_when_asked_ != claims_ || claim_waited_when_asked_) {
-    return PlayerInfoManager::Instance().AfterClaims(TaskClaims(), {this, &TasksManager::GetServerNowTasks});
-  }
+  if (!claims_.Takes(TaskClaims(), {this, &TasksManager::GetServerNowTasks})) return;
   allTasks = outcome.data;
   daily_.InitData(allTasks->dailyTasks);
   common_.InitData(allTasks->routineTasks);

@@ -3,6 +3,7 @@
 
 #include "framework/core/singleton.h"
 #include "online/http/request.h"
+#include "wordgame/player/player_info_manager.h"
 #include "wordgame/tasks/task_ctrl.h"
 
 namespace tumblo {
@@ -27,9 +28,7 @@ class TasksManager : public Singleton<TasksManager> {
   void OnTaskComplete(bool isServerData, const TaskData& task);
 
   bool loading_ = false;
-  int claims_ = 0;
-  int claims_when_asked_ = 0;
-  bool claim_waited_when_asked_ = false;
+  ClaimWatch claims_;
   Nullable<AllTaskDatas> allTasks;
   TaskCtrl daily_;
   TaskCtrl common_;

@@ -76,8 +76,7 @@ void VersusMode::ListenToReports() { PlayerInfoManager::Kept().OnAnswer<VSBaseDa
 
 // Also the answer to a report that an earlier run kept.
 void VersusMode::OnReported(const Outcome<VSBaseData>& outcome) {
-  if (outcome.Ok() && VSHallMsgCtrl::IsComplete(outcome.data))
-    VSHallMsgCtrl::Instance().RefreshBaseData(outcome.data, true);
+  if (outcome.Ok() && VSHallMsgCtrl::IsComplete(outcome.data)) VSHallMsgCtrl::Instance().TakeReported(outcome.data);
 }
 
 void VersusMode::VSReportScores(bool win) {

@@ -4,24 +4,35 @@
 #include "wordgame/versus/vs_hall.h"
 
 namespace tumblo {
+namespace {
+
+PlayerInfoManager::ClaimTest BoxOf(const VSBaseData& data) {
+  return PlayerInfoManager::OfRewards(data.milesReword ? std::vector{*data.milesReword} : std::vector<TaskData>{});
+}
+
+}  // namespace
 
 void VSHallMsgCtrl::RefreshServerData(DataCall dataCall) {
   if (dataCall) DataBackCalls.push_back(std::move(dataCall));
   if (std::exchange(isRefreshing, true)) return;
-  claims_when_asked_ = claims_;
+  claims_.Asked();
   Request<VSBaseData>("/against/baseData").Needs(IsComplete).Send({this, &VSHallMsgCtrl::OnBaseData});
 }
 
 void VSHallMsgCtrl::ClaimBox(const TaskData& box) {
-  ++claims_;
+  claims_.Claimed();
   PlayerInfoManager::Instance().RewardReport(box);
+}
+
+void VSHallMsgCtrl::TakeReported(const VSBaseData& data) {
+  const PlayerInfoManager::ClaimTest box = BoxOf(data);
+  if (!PlayerInfoManager::IsClaimWaiting(box)) return RefreshBaseData(data, true);
+  PlayerInfoManager::Instance().AfterClaims(box, {this, &VSHallMsgCtrl::AskAgain});
 }
 
 void VSHallMsgCtrl::OnBaseData(const Outcome<VSBaseData>& outcome) {
   isRefreshing = false;
-  if (!outcome.Ok()) return;
-  // Sent before the claim, it would offer the box again.
-  if (claims_when_asked_ != claims_) return RefreshServerData();
+  if (!outcome.Ok() || !claims_.Takes(BoxOf(outcome.data), {this, &VSHallMsgCtrl::AskAgain})) return;
   RefreshBaseData(outcome.data, true);
   DoCall();
 }

@@ -6,6 +6,7 @@
 #include "framework/core/singleton.h"
 #include "online/http/request.h"
 #include "protocol/versus.h"
+#include "wordgame/player/player_info_manager.h"
 
 namespace tumblo {
 
@@ -18,8 +19,12 @@ class VSHallMsgCtrl : public Singleton<VSHallMsgCtrl> {
 
   // A request that fails is not repeated; `dataCall` then waits for the next good reply.
   void RefreshServerData(DataCall dataCall = {});
-  // Reports the claim of the win box. Data asked for before it is out of date, and is asked for again.
+  // Reports the claim of the win box. Data asked for before it is answered, here or by an earlier run, is out of
+  // date, and is asked for again once no claim of that box waits any longer.
   void ClaimBox(const TaskData& box);
+  // Takes the data of a match's report. The report went out before any claim that still waits, so while a claim of
+  // its box waits the data offers that box still, and is asked for anew once the claim is answered.
+  void TakeReported(const VSBaseData& data);
   // These two pass the change on to the hall.
   void RefreshBaseData(const VSBaseData& newData, bool refreshVSPlayer);
   void SetVSPlayer(const AgainstUserInfo& vsPlayer);
@@ -27,13 +32,13 @@ class VSHallMsgCtrl : public Singleton<VSHallMsgCtrl> {
 
  private:
   void OnBaseData(const Outcome<VSBaseData>& outcome);
+  void AskAgain() { RefreshServerData(); }
   void DoCall();
 
   Nullable<VSBaseData> VSHallData;
   std::vector<DataCall> DataBackCalls;
   bool isRefreshing = false;
-  int claims_ = 0;
-  int claims_when_asked_ = 0;
+  ClaimWatch claims_;
 };
 
 }  // namespace tumblo
