@@ -137,7 +137,10 @@ void Engine::DeliverEvents() {
   ApplyAppState(wishes.focused, wishes.paused);
   Input::Dispatch();
 
-  if (simulated_) Web::WaitForAll(kSimulatedWaitSeconds);
+  if (simulated_) {
+    if (Web::InFlight() > 0) Prefs::WriteHandedOver();
+    Web::WaitForAll(kSimulatedWaitSeconds);
+  }
   Web::Poll();
   Background::DeliverFinished(simulated_);
   MainThread::RunPosted();

@@ -31,8 +31,9 @@ using Values = std::map<std::string, Json, std::less<>>;
 constexpr const char* kSnapshot = "prefs.json";
 constexpr const char* kJournal = "prefs.log";
 
-// A change reaches the file in the frame after it is made, so a kill loses none of it. Making it last through a power
-// cut waits: the board changes the store in most frames, and a sync after each cost more than the rest of the write.
+// A change reaches the file soon after the end of its frame, so a kill loses none of it. Making it last through a
+// power cut waits: the board changes the store in most frames, and a sync after each cost more than the rest of the
+// write.
 // What nobody waits for is synced twice a second, so a power cut loses at most the last half second. A kept request
 // waits to be sent until it is synced, so it asks for the sync at once, but a sync follows the last one by at least a
 // tenth of a second: a steady stream of requests then makes ten a second, and none of them waits long.
@@ -41,6 +42,11 @@ constexpr auto kHurriedSyncEvery = std::chrono::milliseconds(100);
 // Once the journal has grown past this, and past the snapshot, the next sync writes a fresh snapshot instead: a
 // write then costs at most about twice what changed, and a start reads little more than the store itself.
 constexpr std::size_t kJournalBytes = 256 * 1024;
+// Frames that come further apart than this, as they do at 60 a second, each wake the writer, which writes their line
+// at once. Waking a thread is dear, and where frames follow closer, as on simulated time, the writer is left asleep:
+// it looks by itself once this has passed after its last write, and writes what came meanwhile in one go, so the
+// frames' changes still reach the file within that long.
+constexpr auto kLinger = std::chrono::milliseconds(2);
 
 // The journal's first line: the FNV-1a hash of the snapshot's bytes, as a JSON text.
 std::string HeaderOf(std::string_view snapshot) {
@@ -123,7 +129,8 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 }
 
 // One thread, kept for the whole run, writes the store, so that a frame only hands it what changed. It keeps a copy of
-// all of the store, from which it writes the snapshot.
+// all of the store, from which it writes the snapshot. On simulated time the main thread may add the lines to the
+// journal itself, rather than wait for the writer.
 class Writer {
  public:
   // Nothing may be under way: see Close.
@@ -137,7 +144,7 @@ class Writer {
     compact_ = compact;
     broken_ = false;
     applied_ = tried_ = handed_ = hurried_ = urgent_ = covers;
-    on_disk_ = covers;
+    in_file_ = on_disk_ = covers;
     last_sync_ = Clock::now();
     if (!thread_.joinable()) thread_ = std::jthread([this] { Run(); });
     wake_.notify_one();
@@ -152,12 +159,32 @@ class Writer {
 
   // The journal's line of the changes, with the count of all changes made once they are in.
   void Hand(std::string line, std::uint64_t covers) {
+    bool wake = false;
     {
       const std::scoped_lock lock(mutex_);
       queue_.push_back({std::move(line), covers});
       handed_ = covers;
+      wake = looks_by_ != Clock::time_point::min() && looks_by_ > Clock::now() + kLinger;
     }
-    wake_.notify_one();
+    if (wake) wake_.notify_one();
+  }
+
+  // Adds what has been handed over to the file on the calling thread, in its place among the writer's own lines, so
+  // that nothing waits for the writer to wake. False where the journal is in doubt: only the writer's next snapshot
+  // can keep it then.
+  bool WriteHanded() {
+    const std::scoped_lock files(files_mutex_);
+    std::uint64_t covers = 0;
+    {
+      const std::scoped_lock lock(mutex_);
+      if (compact_) return false;
+      covers = LinesOf(queue_);
+    }
+    if (broken_) return false;
+    if (lines_.empty()) return true;
+    if (!Append(lines_)) return false;
+    in_file_.store(covers, std::memory_order_release);
+    return true;
   }
 
   // Asks for a sync soon of what has been handed over up to there.
@@ -185,6 +212,7 @@ class Writer {
   }
 
   std::uint64_t OnDisk() const { return on_disk_.load(std::memory_order_acquire); }
+  std::uint64_t InFile() const { return in_file_.load(std::memory_order_acquire); }
 
   // Safe on any thread; never sees a write half made.
   Stored ReadBack() {
@@ -220,46 +248,62 @@ class Writer {
 
   void Run() {
     std::unique_lock lock(mutex_);
+    Clock::time_point last_round;
+    Clock::time_point linger_until = Clock::time_point::max();
     while (true) {
+      const Clock::time_point now = Clock::now();
+      if (linger_until <= now) linger_until = Clock::time_point::max();
       const Clock::time_point due = SyncDue();
-      if (queue_.empty() && due > Clock::now()) {
-        if (due == Clock::time_point::max()) {
+      if (queue_.empty() && due > now) {
+        looks_by_ = std::min(due, linger_until);
+        if (looks_by_ == Clock::time_point::max()) {
           wake_.wait(lock);
         } else {
-          wake_.wait_until(lock, due);
+          wake_.wait_until(lock, looks_by_);
         }
+        looks_by_ = Clock::time_point::min();
         continue;
       }
+      // What is taken from the queue is added to the file before the lock on the files is let go, so that a line
+      // written on another thread meanwhile cannot come before it.
+      lock.unlock();
+      const std::scoped_lock files(files_mutex_);
+      lock.lock();
       std::vector<Batch> batches = std::exchange(queue_, {});
+      const bool compact = std::exchange(compact_, false);
       busy_ = true;
       lock.unlock();
-      std::string lines = Apply(batches);
-      lock.lock();
-      const bool sync = SyncDue() <= Clock::now();
-      const bool compact = std::exchange(compact_, false);
-      lock.unlock();
-      {
-        const std::scoped_lock files(files_mutex_);
-        broken_ = broken_ || compact;
-        if (!lines.empty() && !broken_) broken_ = !Append(lines);
-        const bool snapshot = broken_ || journal_bytes_ > std::max(kJournalBytes, snapshot_bytes_);
-        if (sync && (snapshot ? Compact() : SyncJournal())) on_disk_.store(applied_, std::memory_order_release);
+      Apply(batches);
+      broken_ = broken_ || compact;
+      const std::uint64_t covers = LinesOf(batches);
+      if (!lines_.empty() && !broken_) {
+        broken_ = !Append(lines_);
+        if (!broken_) in_file_.store(covers, std::memory_order_release);
       }
+      lock.lock();
+      const bool sync = compact || SyncDue() <= Clock::now();
+      lock.unlock();
+      const bool snapshot = broken_ || journal_bytes_ > std::max(kJournalBytes, snapshot_bytes_);
+      if (sync && (snapshot ? Compact() : SyncJournal())) on_disk_.store(applied_, std::memory_order_release);
       lock.lock();
       busy_ = false;
       if (sync) {
         tried_ = applied_;
         last_sync_ = Clock::now();
       }
+      // Hand-overs that come close after one another are looked for, rather than woken for.
+      if (!batches.empty()) {
+        if (now - last_round < 2 * kLinger) linger_until = Clock::now() + kLinger;
+        last_round = now;
+      }
       finished_.notify_all();
       if (stop_ && queue_.empty()) return;
     }
   }
 
-  // Takes the changes into the copy, and returns their lines for the journal.
-  std::string Apply(std::vector<Batch>& batches) {
-    std::string lines;
-    for (Batch& batch : batches) {
+  // Takes the changes into the copy.
+  void Apply(const std::vector<Batch>& batches) {
+    for (const Batch& batch : batches) {
       const std::optional<Json> changes = Json::Parse(batch.line);
       for (const auto& [key, value] : *changes->As<Json::Object>()) {
         if (value.IsNull()) {
@@ -268,11 +312,22 @@ class Writer {
           mirror_.insert_or_assign(key, value);
         }
       }
-      lines += batch.line;
-      lines += '\n';
       applied_ = batch.covers;
     }
-    return lines;
+  }
+
+  // Under the lock on the files: puts the lines of those that are not in the file yet in lines_, and returns the
+  // count of changes that they bring it up to.
+  std::uint64_t LinesOf(const std::vector<Batch>& batches) {
+    lines_.clear();
+    std::uint64_t covers = in_file_.load(std::memory_order_relaxed);
+    for (const Batch& batch : batches) {
+      if (batch.covers <= covers) continue;
+      lines_ += batch.line;
+      lines_ += '\n';
+      covers = batch.covers;
+    }
+    return covers;
   }
 
   // A failed write leaves the journal in doubt, so nothing more is added to it until a fresh snapshot replaces it.
@@ -307,6 +362,7 @@ class Writer {
     CloseJournal();
     unlink((folder_ / kJournal).c_str());
     broken_ = false;
+    in_file_.store(applied_, std::memory_order_release);
     return true;
   }
 
@@ -332,6 +388,9 @@ class Writer {
   std::uint64_t handed_ = 0, hurried_ = 0, urgent_ = 0;
   std::uint64_t tried_ = 0;  // the changes that the last sync was for, whether it worked or not
   Clock::time_point last_sync_;
+  // When the writer looks at the queue next by itself: the least while it is at work, the most while it waits to be
+  // woken.
+  Clock::time_point looks_by_ = Clock::time_point::min();
 
   // The thread's own, and files_mutex_ is held while the files are touched.
   std::mutex files_mutex_;
@@ -343,8 +402,9 @@ class Writer {
   std::size_t journal_bytes_ = 0;
   bool journal_listed_ = false;
   bool broken_ = false;  // the journal is in doubt: nothing is added to it, and the next sync writes a snapshot
+  std::string lines_;    // what is being added to the journal
   std::uint64_t applied_ = 0;
-  std::atomic<std::uint64_t> on_disk_ = 0;
+  std::atomic<std::uint64_t> in_file_ = 0, on_disk_ = 0;
 
   std::jthread thread_;
 };
@@ -458,13 +518,17 @@ void Prefs::DeleteKey(std::string_view key) {
 std::uint64_t Prefs::Changes() { return changes; }
 
 bool Prefs::IsOnDisk(std::uint64_t count) {
+  // A simulated run can be killed but cannot lose power, so what is in the file is as good as synced there; and the
+  // answer may not hang on the speed of the disk or of another thread, so the changes asked about are written here.
+  if (repeatable) {
+    if (writer.InFile() >= count) return true;
+    if (count > handed) HandOver();
+    if (!writer.WriteHanded()) writer.Finish(count);
+    return writer.InFile() >= count;
+  }
   if (writer.OnDisk() >= count) return true;
   if (count > handed) HandOver();
-  // On simulated time the answer may not hang on the speed of the disk, so the sync is made and waited for. Only
-  // this waits: the frames do not.
-  if (repeatable) {
-    writer.Finish(count);
-  } else if (count > hurried) {
+  if (count > hurried) {
     hurried = count;
     writer.Hurry(count);
   }
@@ -477,6 +541,10 @@ void Prefs::Save() {
 }
 
 void Prefs::SaveInBackground() { HandOver(); }
+
+void Prefs::WriteHandedOver() {
+  if (repeatable) writer.WriteHanded();
+}
 
 void Prefs::AwaitWriter() { writer.AwaitWritten(); }
 

@@ -1,4 +1,4 @@
-// The key-value settings store. Changes reach the file at the end of their frame, and the disk soon after.
+// The key-value settings store. Changes reach the file soon after the end of their frame, and the disk soon after.
 #pragma once
 
 #include <cstdint>
@@ -33,19 +33,24 @@ class Prefs {
   static void Save();
 
   // Changes are counted as they are made. Whether all of the first that many are on disk: it turns true once the
-  // background writer has synced them, which is never waited for, except on simulated time (see Open). Asking
-  // hurries the sync.
+  // background writer has synced them, which is never waited for, and asking hurries the sync. On simulated time
+  // (see Open) asking writes them to the file instead, and the answer is yes unless the file cannot be written.
   static std::uint64_t Changes();
   static bool IsOnDisk(std::uint64_t changes);
 
   // --- The engine's side
 
-  // Reads the store from the data folder. A damaged one is set aside under another name. With `repeatable`, IsOnDisk
-  // writes what it asks about and waits for it, so that a run on simulated time does not hang on the disk's speed.
+  // Reads the store from the data folder. A damaged one is set aside under another name. With `repeatable`, a
+  // change counts as on disk once it is in the file, as a run on simulated time may be killed but never loses power,
+  // and IsOnDisk adds what it asks about to the file itself, so that the run hangs neither on the disk's speed nor on
+  // the writer's.
   static void Open(bool repeatable = false);
-  // Hands what has changed to the writer, which adds it to the file at once, also while a write is under way: a
-  // frame never waits for the disk.
+  // Hands what has changed to the writer, which adds it to the file within a few milliseconds, also while a write is
+  // under way: a frame never waits for the disk.
   static void SaveInBackground();
+  // On simulated time, adds what has been handed over to the file at once, on this thread. The engine calls it before
+  // the run waits for a request, as that is where a run on simulated time is seen from outside, and may be killed.
+  static void WriteHandedOver();
 
   // --- For tests
 

@@ -114,7 +114,7 @@ TEST(PrefsTest, AskingWhetherAChangeIsOnDiskGetsItSynced) {
     Prefs::SetInt("reward", 5);
     const std::uint64_t changes = Prefs::Changes();
     if (simulated) {
-      EXPECT_TRUE(Prefs::IsOnDisk(changes)) << "on simulated time the answer is waited for";
+      EXPECT_TRUE(Prefs::IsOnDisk(changes)) << "on simulated time asking writes it at once";
     } else {
       Prefs::IsOnDisk(changes);
       Prefs::AwaitWriter();
