@@ -259,8 +259,7 @@ TEST_P(KilledPurchase, IsGrantedOnceAndLeavesTheServersWallet) {
         return server::Response::Drop();
       }
       if (kill.served) serve();
-      std::fflush(nullptr);
-      _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+      EndProcess();
     });
     IAPManager::GetInstance().DoBuyProduct(bought.pick(*ShopCtrl::Instance().GetData()).skuId);
     ConfirmPurchase(run.app);

@@ -253,8 +253,7 @@ TEST(Restart, KeepsAllThatWasWonUpToTheLastMoment) {
   run.app.Frame();
   Prefs::Save();
   EXPECT_TRUE(Files::Write(folder / "simulated-clock", ToJson(WallClock::UtcMillis())));
-  std::fflush(nullptr);
-  _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  EndProcess();
 }
 
 // "00:57" is 57; none when the balls are full.

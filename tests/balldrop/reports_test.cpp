@@ -141,8 +141,7 @@ void DieAtTheFirstReport(AppRun& run, bool served = false) {
   run.app.Server().SetHook([served](const server::Request& request, const server::Serve& serve) {
     if (request.path != kReport) return serve();
     if (served) serve();
-    std::fflush(nullptr);
-    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    EndProcess();
   });
 }
 
@@ -174,8 +173,7 @@ const Kill kKills[] = {
          if (++*reports == 1) return Response::Status(503);
          if (*reports == 2) return serve();
          serve();
-         std::fflush(nullptr);
-         _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+         EndProcess();
        });
        Rewards().GetInBottleReward(Reward("cash", 50));
        run.Play("wait 0.1");
@@ -225,8 +223,7 @@ TEST_P(KilledReport, ReachesTheServerAtTheNextStartAndIsShownOnce) {
       EXPECT_NE(Shown(), before) << "nothing was won";
       std::ofstream(noted) << Shown().token << ' ' << Shown().cash << ' ' << Shown().fruit3;
     });
-    std::fflush(nullptr);
-    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    EndProcess();
   });
   Wallet won{};
   ASSERT_TRUE(std::ifstream(noted) >> won.token >> won.cash >> won.fruit3);
@@ -280,8 +277,7 @@ TEST_P(KilledSpin, IsPaidAtTheNextStart) {
     EXPECT_EQ(Of(StoredPlayer(run)).cash, cash + (GetParam().report_waits ? 0 : 200));
     ASSERT_EQ(TumbloConfig::SLOT_Status, SlotStatus::Resulting) << "the reels have stopped";
     EXPECT_EQ(Held("cash"), cash) << "paid before the reels stopped";
-    std::fflush(nullptr);
-    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    EndProcess();
   });
   int cash = 0;
   ASSERT_TRUE(std::ifstream(noted) >> cash);

@@ -159,8 +159,7 @@ TEST(KeptRestart, ARequestKeptAtAKillGoesOutAfterTheNextStart) {
     ASSERT_TRUE(ReachesTheGame(run));
     run.app.Server().SetHook([](const server::Request& request, const server::Serve& serve) {
       if (request.path != "/test") return serve();
-      std::fflush(nullptr);
-      _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+      EndProcess();
     });
     KeptRequests store("test");
     store.Start();

@@ -75,6 +75,12 @@ class AppTest : public testing::Test, protected FreshFolder, protected AppRun {
   explicit AppTest(Options options = {}) : AppRun(folder.Path(), std::move(options)) {}
 };
 
+// Ends the run's process here, as a kill would, with the test's verdict so far.
+[[noreturn]] inline void EndProcess() {
+  std::fflush(nullptr);
+  _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
 // For a test of several runs in one data folder: each but the last is made inside this. The test must not have
 // started an app or a server of its own yet.
 inline void InOwnProcess(const std::function<void()>& work) {
@@ -82,8 +88,7 @@ inline void InOwnProcess(const std::function<void()>& work) {
   const pid_t child = fork();
   if (child == 0) {
     EXPECT_NO_THROW(work());
-    std::fflush(nullptr);
-    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    EndProcess();
   }
   int status = 0;
   waitpid(child, &status, 0);

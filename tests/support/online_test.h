@@ -37,8 +37,7 @@ inline void KillAt(AppRun& run, const KillPoint& kill) {
   run.app.Server().SetHook([kill](const server::Request& request, const server::Serve& serve) {
     if (request.path != kill.path) return serve();
     if (kill.served) serve();
-    std::fflush(nullptr);
-    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    EndProcess();
   });
 }
 

@@ -179,8 +179,7 @@ TEST_P(KilledPackEnd, PaysThePackOnceAfterTheRestart) {
     WinLevel(run);
     run.Play("until WinShow/levelpass\nexpect levelpass LEVEL 5 COMPLETE\nwait 1\nexpect levelprocess 5/5");
     EXPECT_EQ(PlayerInfoManager::Kept().Empty(), !GetParam().claim_waits);
-    std::fflush(nullptr);
-    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    EndProcess();
   });
 
   AppRun run(folder.Path(), kWords);
@@ -254,8 +253,7 @@ TEST(KilledGiftPick, IsPaidOnceAfterTheRestart) {
     ASSERT_TRUE(run.RunUntil([] { return AppRun::IsShown("Gift1") && !AppRun::IsShown("TipSelect"); }));
     run.Play("tap Gift1\nwait 1");
     ASSERT_TRUE(AppRun::IsShown("DoubleVideo/SelectGift")) << "the gifts have been turned";
-    std::fflush(nullptr);
-    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    EndProcess();
   });
 
   AppRun run(folder.Path(), kWords);
