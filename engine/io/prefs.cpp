@@ -180,11 +180,7 @@ class Writer {
       if (compact_) return false;
       covers = LinesOf(queue_);
     }
-    if (broken_) return false;
-    if (lines_.empty()) return true;
-    if (!Append(lines_)) return false;
-    in_file_.store(covers, std::memory_order_release);
-    return true;
+    return AppendLines(covers);
   }
 
   // Asks for a sync soon of what has been handed over up to there.
@@ -275,11 +271,7 @@ class Writer {
       lock.unlock();
       Apply(batches);
       broken_ = broken_ || compact;
-      const std::uint64_t covers = LinesOf(batches);
-      if (!lines_.empty() && !broken_) {
-        broken_ = !Append(lines_);
-        if (!broken_) in_file_.store(covers, std::memory_order_release);
-      }
+      AppendLines(LinesOf(batches));
       lock.lock();
       const bool sync = compact || SyncDue() <= Clock::now();
       lock.unlock();
@@ -328,6 +320,16 @@ class Writer {
       covers = batch.covers;
     }
     return covers;
+  }
+
+  // Under the lock on the files: adds lines_ to the journal, which then holds the changes up to there. False where
+  // the journal is in doubt.
+  bool AppendLines(std::uint64_t covers) {
+    if (broken_) return false;
+    if (lines_.empty()) return true;
+    if (!Append(lines_)) return false;
+    in_file_.store(covers, std::memory_order_release);
+    return true;
   }
 
   // A failed write leaves the journal in doubt, so nothing more is added to it until a fresh snapshot replaces it.
