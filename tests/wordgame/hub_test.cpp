@@ -180,6 +180,37 @@ TEST_F(WordHub, ThePackScreenOpensOnTheNextLevelAndFetchesOtherPacks) {
   EXPECT_EQ(Theme::IN_Theme_Level, 203);
 }
 
+// A tapped pack swells with its labels while its levels open or close. Through the whole of it the labels stay
+// between the series' title and what lies under the packs: the first row of levels, or else the card's border.
+TEST_F(WordHub, APackSwellsClearOfTheTitleTheLevelsAndTheBorder) {
+  constexpr float kBorder = 20;  // the card's border and shadow, at its foot
+  EnterAfter(35);
+  Play("tap levelOn\nuntil Level36/select\nwait 0.5");
+  const Ref<Node> row = FindVisible("ThemesContent")->ChildAt(0);
+  const Ref<Node> levels = row->Child("questions");
+  // The packs whose captions take two lines, each closed or opened in turn.
+  const struct {
+    int pack;
+    const char* picture;
+  } taps[] = {{5, "words_pack_closing"}, {4, "words_pack_opening"}, {4, nullptr}, {2, nullptr}, {2, nullptr}};
+  for (const auto& tap : taps) {
+    const Ref<Node> cell = row->Child(fmt::format("ThemeGrid/Pack{}", tap.pack));
+    driver.Tap(cell);
+    for (int frame = 0; frame < 30; ++frame) {
+      const float title = row->Child("Top")->CanvasBounds().min.y;
+      const float below =
+          levels->ChildCount() > 0 ? levels->ChildAt(0)->CanvasBounds().Max().y : row->CanvasBounds().min.y + kBorder;
+      SCOPED_TRACE(fmt::format("pack {}, frame {}", tap.pack, frame));
+      EXPECT_LE(cell->Child("toptext")->CanvasBounds().Max().y, title);
+      EXPECT_GE(cell->Child("buttomtext")->CanvasBounds().min.y, below);
+      // Halfway through the change of the card's height, and up the swelling.
+      if (frame == 4 && tap.picture) Picture(tap.picture);
+      app.Frame();
+    }
+    Play("wait 0.5");
+  }
+}
+
 TEST_F(WordHub, ThePromotionButtonRestsAfterATap) {
   EnterAfter(0);
   Play("tap installapp\nwait 0.5\ntap AppItem\ntap CloseInstalls\ntap levelOn\ntap homeOn");
