@@ -309,6 +309,7 @@ TEST_F(ChallengeTest, AClaimThatIsNeverAnsweredHoldsBackNoRecord) {
   ASSERT_FALSE(PlayerInfoManager::Kept().Empty());
   EXPECT_EQ(TextOf("finishdays"), "11/31");
   EXPECT_FALSE(IsShown("tenreward/ready"));
+  Picture("calendar_while_a_claim_waits");
 }
 
 TEST_F(ChallengeTest, TheCalendarFollowsTheServersDayThroughShortAndLongMonths) {

@@ -183,6 +183,7 @@ TEST_F(ProgressTest, AClaimThatIsNeverAnsweredHoldsBackNoList) {
                                   [](const Ref<Node>& row) { return ShownText(*row) == "Fresh"; }));
   EXPECT_FALSE(IsShown("rewardbtn"));
   EXPECT_TRUE(IsShown("DailyTask/claimed"));
+  Picture("tasks_while_a_claim_waits");
 }
 
 TEST_F(ProgressTest, VideosCountAndTheTabIsMarkedUntilItIsOpened) {

@@ -354,6 +354,7 @@ TEST_F(VersusTest, AClaimThatIsNeverAnsweredHoldsBackNoData) {
   ASSERT_FALSE(PlayerInfoManager::Kept().Empty());
   EXPECT_EQ(TextOf("meobj/score"), "200");
   EXPECT_FALSE(FindVisible("VSHall/bigwin")->Get<Button>()->IsEnabled());
+  Picture("versus_while_a_claim_waits");
 }
 
 TEST_F(VersusTest, TheLadderWaitsForItsDataAndLocksThoseBelow) {
