@@ -8,12 +8,54 @@
 #include "balldrop/slots/slot_prizes.h"
 #include "balldrop/slots/tumblo_slots_ui.h"
 #include "balldrop/wallet/tumblo_assets_ctrl.h"
+#include "engine/io/prefs.h"
 #include "platform/ad_networks.h"
+#include "protocol/record.h"
 
 namespace tumblo {
 namespace {
 
 using Pictures = FruitSpriteAggregate;
+using Saved = ValueSaveOnThemeChange;
+
+// What is paid for and not yet had, as the settings store keeps it.
+constexpr char kDueKey[] = "paiddue";
+
+struct DueProp {
+  RECORD;
+  FIELD(std::string, prop);
+  FIELD(int, seconds);
+};
+
+struct DueSpin {
+  RECORD;
+  FIELD(bool, showMoreSlot);
+  FIELD(int, type);
+  FIELD(bool, big);
+};
+
+struct Due {
+  RECORD;
+  FIELD(std::vector<DueProp>, props);
+  FIELD(std::vector<DueSpin>, spins);
+};
+
+// Called in the frame that changes either list, so that the store's copy changes with it.
+void KeepWhatIsDue() {
+  Due due;
+  for (const PaidProp& prop : Saved::PROPS_DUE) due.props.push_back({.prop = prop.prop, .seconds = prop.seconds});
+  for (const WaitingSpin& spin : Saved::SPINS_WAITING) {
+    due.spins.push_back({.showMoreSlot = spin.showMoreSlot, .type = static_cast<int>(spin.type), .big = spin.big});
+  }
+  Json kept = due.props.empty() && due.spins.empty() ? Json() : WriteJson(due);
+  if (kept != Prefs::GetJson(kDueKey)) Prefs::SetJson(kDueKey, std::move(kept));
+}
+
+void Forget(const PaidProp& prop) {
+  auto& due = Saved::PROPS_DUE;
+  if (const auto listed = std::ranges::find(due, prop); listed != due.end()) due.erase(listed);
+  KeepWhatIsDue();
+}
 
 void Pay(std::string_view asset, int amount) { TumbloAssetsCtrl::Instance().AssetsChanges(asset, amount, true); }
 void PayFruit(int fruit, int amount = 1) { TumbloAssetsCtrl::Instance().AssetsChanges(fruit, amount, true); }
@@ -53,15 +95,46 @@ void BoardRewards::StartSlotsGame(bool showMoreSlot, SpinType type) {
 // A ball may have started the machine while the player was paying for this spin. The spin is listed until it starts,
 // so that a theme switch meanwhile does not lose it.
 void BoardRewards::SpinWhenReady(const WaitingSpin& spin) {
-  ValueSaveOnThemeChange::SPINS_WAITING.push_back(spin);
+  Saved::SPINS_WAITING.push_back(spin);
+  KeepWhatIsDue();
   StartRoutine(this, AwaitReady(spin));
 }
 
 Routine BoardRewards::AwaitReady(WaitingSpin spin) {
   while (TumbloConfig::SLOT_Status != SlotStatus::Ready) co_await Seconds(1);
-  auto& waiting = ValueSaveOnThemeChange::SPINS_WAITING;
+  auto& waiting = Saved::SPINS_WAITING;
   if (const auto listed = std::ranges::find(waiting, spin); listed != waiting.end()) waiting.erase(listed);
+  KeepWhatIsDue();
   spin.big ? MoreStartSlotsGame(spin.showMoreSlot, spin.type) : StartSlotsGame(spin.showMoreSlot, spin.type);
+}
+
+void BoardRewards::LoadWhatIsDue() {
+  Due due;
+  if (!ReadJson(Prefs::GetJson(kDueKey), due)) due = {};
+  Saved::PROPS_DUE.clear();
+  for (const DueProp& prop : due.props) Saved::PROPS_DUE.push_back({.prop = prop.prop, .seconds = prop.seconds});
+  Saved::SPINS_WAITING.clear();
+  for (const DueSpin& spin : due.spins) {
+    if (spin.type < static_cast<int>(SpinType::Gate) || spin.type > static_cast<int>(SpinType::Prop)) continue;
+    Saved::SPINS_WAITING.push_back(
+        {.showMoreSlot = spin.showMoreSlot, .type = static_cast<SpinType>(spin.type), .big = spin.big});
+  }
+}
+
+// Each is listed again as it is given anew, in the same frame.
+void BoardRewards::TakeOver(const std::optional<PaidProp>& running) {
+  taken_over_ = std::exchange(Saved::PROPS_DUE, {});
+  if (!running) return;
+  // Only announced when the last board went, it is given once, as the bubble goes on with it.
+  const auto announced = std::ranges::find(taken_over_, running->prop, &PaidProp::prop);
+  if (announced != taken_over_.end()) taken_over_.erase(announced);
+  GetFloatRewards(running->prop, running->seconds);
+}
+
+void BoardRewards::GiveWhatIsDue() {
+  for (const PaidProp& prop : std::exchange(taken_over_, {})) GetFloatRewards(prop.prop, prop.seconds);
+  for (const WaitingSpin& spin : std::exchange(Saved::SPINS_WAITING, {})) SpinWhenReady(spin);
+  KeepWhatIsDue();
 }
 
 void BoardRewards::SlotsGameEnd(int result, bool showMore) {
@@ -155,10 +228,14 @@ void BoardRewards::GetFloatRewards(const std::string& reward, int seconds) {
     SpinWhenReady({.showMoreSlot = false, .type = SpinType::Video});
     return;
   }
+  Saved::PROPS_DUE.push_back({.prop = reward, .seconds = seconds});
+  KeepWhatIsDue();
   parts_.floatRewardCtrl->GetFloatReward(reward, {this, [this, reward, seconds] { StartProp(reward, seconds); }});
 }
 
 void BoardRewards::StartProp(const std::string& prop, int seconds) {
+  // The bomb is due until it goes off.
+  if (prop != TumbloConfig::FLOAT_REWARD_BigBomb) Forget({.prop = prop, .seconds = seconds});
   if (prop == TumbloConfig::FLOAT_REWARD_PinBall) TumbloConfig::PINBALL_COUNTS += 10;
   if (prop == TumbloConfig::FLOAT_REWARD_TenBalls) TumbloConfig::AUTO_DROPCOUNTS += 10;
   if (prop == TumbloConfig::FLOAT_REWARD_Double) SetDoubleReward(seconds);
@@ -168,8 +245,13 @@ void BoardRewards::StartProp(const std::string& prop, int seconds) {
   if (prop == TumbloConfig::FLOAT_REWARD_SpinNow) SpinWhenReady({.showMoreSlot = true, .type = SpinType::Prop});
   if (prop == TumbloConfig::FLOAT_REWARD_BigBomb) {
     EffectBigBomb::Instance->ShowBigBomb();
-    After(1, {parts_.pegsController, &PegsController::BigBomb});
+    After(1, {this, [this, seconds] { Blast({.prop = TumbloConfig::FLOAT_REWARD_BigBomb, .seconds = seconds}); }});
   }
+}
+
+void BoardRewards::Blast(const PaidProp& bomb) {
+  Forget(bomb);
+  if (parts_.pegsController) parts_.pegsController->BigBomb();
 }
 
 void BoardRewards::SetDoubleReward(int seconds) {

@@ -2,7 +2,9 @@
 // board or into the drop area, and the server hears of those that it keeps count of.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "balldrop/board/bottle_controller.h"
 #include "balldrop/board/pegs_controller.h"
@@ -51,6 +53,15 @@ class BoardRewards : public Tracked {
   void CountDownProps(float seconds);
   // A paid spin starts once the one under way has ended, in this scene or the next.
   void SpinWhenReady(const WaitingSpin& spin);
+  // What the player paid for and has not had is kept in the settings store in the frame that pays, as props announced,
+  // bombs whose fuse burns and spins waiting for the machine, until the frame that gives it. At the first board of a
+  // run this takes up what the last run left.
+  static void LoadWhatIsDue();
+  // A new board takes over what the last board, or the last run, was paid for and did not give: first the prop that
+  // the bubble goes on with, which the last board may only have announced, then, once the machine has taken up the
+  // spin under way, the rest.
+  void TakeOver(const std::optional<PaidProp>& running);
+  void GiveWhatIsDue();
   // Drops the offers and spins still to come. The controller calls this as it goes, since its memory stays to the end
   // of that frame.
   void Stop() { EndLife(); }
@@ -61,10 +72,12 @@ class BoardRewards : public Tracked {
   void OfferMoreSlot();
   Routine AwaitReady(WaitingSpin spin);
   void StartProp(const std::string& prop, int seconds);
+  void Blast(const PaidProp& bomb);
   void SetDoubleReward(int seconds);
   void SetUnstoppable(int seconds);
 
   const BoardParts& parts_;
+  std::vector<PaidProp> taken_over_;
   float DOUBLE_TIME_Now = 0;
   float UNSTOPPABLE_TIME_Now = 0;
 };

@@ -74,6 +74,9 @@ void TumbloController::OnStart() {
   if (std::exchange(TumbloConfig::LOGIN_GAME, false)) {
     TumbloWelOKUI::Instance().ShowWelcome();
     RefreshBaseConfig(*TumbloConfig::TumbloServerConfig, true);
+    BoardRewards::LoadWhatIsDue();
+    rewards_.TakeOver({});
+    rewards_.GiveWhatIsDue();
   } else {
     OnThemeChangeRefreshBaseConfig();
   }
@@ -133,13 +136,15 @@ void TumbloController::RefreshBaseConfig(const TumbloBaseData& data, bool nowSho
 void TumbloController::OnThemeChangeRefreshBaseConfig() {
   using Saved = ValueSaveOnThemeChange;
   TumbloConfig::PropsCountdownSeconds = TumbloConfig::TumbloServerConfig->propsCountdownSeconds;
-  const bool prop_running = Saved::FLOAT_REWARD_STATE == BubbleState::Taken;
-  if (prop_running)
-    rewards_.GetFloatRewards(Saved::FLOAT_REWARD_SHOW_TYPE, static_cast<int>(Saved::FLOAT_REWARD_TIME_LEFT_Now));
-  parts_.floatRewardCtrl->OnThemeChangeShow(!prop_running);
+  std::optional<PaidProp> running;
+  if (Saved::FLOAT_REWARD_STATE == BubbleState::Taken) {
+    running = {Saved::FLOAT_REWARD_SHOW_TYPE, static_cast<int>(Saved::FLOAT_REWARD_TIME_LEFT_Now)};
+  }
+  rewards_.TakeOver(running);
+  parts_.floatRewardCtrl->OnThemeChangeShow(!running);
   parts_.bottleController->OnThemeChangeShow();
   if (Saved::SLOT_TYPE) parts_.slotsGameCtrl->StartSlotGame(false, *Saved::SLOT_TYPE, Saved::SLOT_REWARD_DATA);
-  for (const WaitingSpin& spin : std::exchange(Saved::SPINS_WAITING, {})) rewards_.SpinWhenReady(spin);
+  rewards_.GiveWhatIsDue();
 }
 
 void TumbloController::OnUpdate() {

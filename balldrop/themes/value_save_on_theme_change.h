@@ -1,5 +1,6 @@
 // What a theme switch carries from the old board to the new one. The queues themselves travel in
-// TumbloConfig::TumbloServerConfig.
+// TumbloConfig::TumbloServerConfig. What the player has paid for and not yet had is in the settings store as well, so
+// that the next start gives it after a kill (BoardRewards).
 #pragma once
 
 #include <optional>
@@ -21,6 +22,13 @@ struct WaitingSpin {
   bool operator==(const WaitingSpin&) const = default;
 };
 
+// A prop that the player has paid for and that has not started: announced, or a bomb whose fuse burns.
+struct PaidProp {
+  std::string prop;
+  int seconds;
+  bool operator==(const PaidProp&) const = default;
+};
+
 struct ValueSaveOnThemeChange {
   // Seconds until the next free ball; -1 when no countdown was running.
   static inline float ADD_BALL_TIME_DOWN_Now = -1;
@@ -39,6 +47,7 @@ struct ValueSaveOnThemeChange {
   static inline std::vector<int> SLOT_REWARD_DATA;
   // Oldest first.
   static inline std::vector<WaitingSpin> SPINS_WAITING;
+  static inline std::vector<PaidProp> PROPS_DUE;
 
   static void SetAddBallTimeDefult() { ADD_BALL_TIME_DOWN_Now = -1; }
 };

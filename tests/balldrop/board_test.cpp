@@ -408,5 +408,14 @@ TEST_F(BoardTest, EveryThemeCanBePlayed) {
   }
 }
 
+// The old board's fuse goes with it, and the new board's bomb goes off instead.
+TEST_F(BoardTest, ABombWhoseFuseBurnsThroughAThemeSwitchGoesOff) {
+  EnterBoard(*this);
+  Give("popTools", 1);
+  Rewards().FloatRewardClick("BigBomb");
+  Play("wait 2.3");
+  TumbloThemeCtrl::Instance().ThemeChange("dark");
+  EXPECT_TRUE(RunUntil([] { return AllPegs() == 0; }, 8));
+}
 }  // namespace
 }  // namespace tumblo

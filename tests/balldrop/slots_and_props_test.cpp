@@ -287,5 +287,79 @@ TEST_F(Offers, FewerWaysToPayCloseRanksAndASpinOfferWaitsItsTurn) {
   EXPECT_TRUE(IsShown("btnmask"));
 }
 
+// --- What the player has paid for, when the app is killed before its effect
+
+int AllPegs() { return CountPegs(Stone) + CountPegs(Gold) + CountPegs(Dollor); }
+
+void TakeProp(AppRun& run, const char* prop, float seconds) {
+  Give("popTools", 1);
+  Rewards().FloatRewardClick(prop);
+  run.Play(fmt::format("wait {}", seconds));
+}
+
+struct PaidKill {
+  const char* name;
+  void (*pay)(AppRun& run);
+  // Plays on for a while, and says how often the effect came.
+  int (*effects)(AppRun& run, Traffic& traffic);
+};
+
+const PaidKill kPaidKills[] = {
+    {"WhileAPropIsAnnounced", [](AppRun& run) { TakeProp(run, "PinBall", 1); },
+     [](AppRun& run, Traffic&) {
+       run.Play("wait 5");
+       return TumbloConfig::PINBALL_COUNTS / 10;
+     }},
+    {"WhileTheBombsFuseBurns", [](AppRun& run) { TakeProp(run, "BigBomb", 2.5); },
+     [](AppRun& run, Traffic&) {
+       EXPECT_GT(AllPegs(), 0);
+       return int{run.RunUntil([] { return AllPegs() == 0; }, 5)};
+     }},
+    {"WhileABigSpinWaitsForTheBoardsMachine",
+     [](AppRun& run) {
+       run.Play("wait 3\ntap SeeSlotsRewardBtn\nwait 0.5");
+       Web::HoldReplies(true);
+       Rewards().StartSlotsGame(false, SpinType::Gate);
+       run.Play("tap SLOTS/FreeBtn");
+       WatchVideo(run.app);
+       run.Play("wait 0.5");
+     },
+     [](AppRun& run, Traffic& traffic) {
+       run.Play("wait 8");
+       EXPECT_EQ(Fruit7(), 1) << "the spin's fruit, in the wallet since it stopped";
+       return static_cast<int>(std::ranges::count_if(
+           traffic.Bodies("/slot/play"), [](const std::string& body) { return body.find("props") != body.npos; }));
+     }},
+};
+
+class KilledAfterPaying : public testing::TestWithParam<PaidKill> {};
+
+// The next start gives it once, and the one after that not again.
+TEST_P(KilledAfterPaying, GetsItAtTheNextStart) {
+  const TemporaryFolder folder;
+  InOwnProcess([&] {
+    AppRun run(folder.Path());
+    EnterBoard(run);
+    GetParam().pay(run);
+    Prefs::AwaitWriter();
+    EndProcess();
+  });
+  for (const int expected : {1, 0}) {
+    const auto restart = [&] {
+      AppRun run(folder.Path());
+      Traffic traffic(run.app.Server());
+      traffic.Answer("/slot/play", {server::Response::Enciphered(R"({"code":0,"data":{"indexes":[7,7,7]}})")});
+      EnterBoard(run);
+      if (expected == 1) run.Picture(fmt::format("board_restarted_{}", GetParam().name));
+      EXPECT_EQ(GetParam().effects(run, traffic), expected) << "at restart " << 2 - expected;
+      Prefs::AwaitWriter();
+    };
+    expected == 1 ? InOwnProcess(restart) : restart();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledAfterPaying, testing::ValuesIn(kPaidKills),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 }  // namespace
 }  // namespace tumblo

@@ -292,6 +292,26 @@ TEST_F(ChallengeTest, AClaimedGiftStaysClaimedWhenARecordComesWhileTheClaimWaits
   EXPECT_EQ(Held(GameCurrencyType::Gold), tokens + 300);
 }
 
+// While a claim of a gift is tried again for ever, each record of the month is taken, with the gift shown as claimed.
+TEST_F(ChallengeTest, AClaimThatIsNeverAnsweredHoldsBackNoRecord) {
+  EnterAfter(0);
+  const auto report = [](int day) {
+    Request<>("/daily/reportChallenge", ReportChallengeStarBody{.today = fmt::format("2026-03-{:02}", day), .star = 1})
+        .Send();
+  };
+  for (int day = 1; day <= 10; ++day) report(day);
+  OpenCalendar();
+  Play("until tenreward/ready");
+  traffic.Answer("/reward/add", std::vector(100, Response::Status(503)));
+  Play("tap tenreward/seereward\nwait 0.2\ntap DailyChallenge/back\nwait 60");
+  report(11);
+  Play("skip 86400\nwait 0.2\ntap Home/DailyChallenge\nwait 0.5");
+  ASSERT_FALSE(PlayerInfoManager::Kept().Empty());
+  EXPECT_EQ(TextOf("finishdays"), "11/31");
+  EXPECT_FALSE(IsShown("tenreward/ready"));
+  Picture("calendar_while_a_claim_waits");
+}
+
 TEST_F(ChallengeTest, TheCalendarFollowsTheServersDayThroughShortAndLongMonths) {
   traffic.Answer("/daily/challengeData", {server::Response::Status(503), server::Response::Drop()});
   EnterAfter(0);

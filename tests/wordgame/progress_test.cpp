@@ -168,6 +168,24 @@ TEST_F(ProgressTest, AClaimedTaskStaysClaimedWhenAListComesWhileTheClaimWaits) {
   EXPECT_EQ(Held(GameCurrencyType::Gold), before + 100);
 }
 
+// The store sends its requests in order, and tries one that the server fails again for ever: while it waits, each
+// list is taken all the same, with the claimed task shown as claimed.
+TEST_F(ProgressTest, AClaimThatIsNeverAnsweredHoldsBackNoList) {
+  app.Server().EditContent([](GameContent& content) { content.word_progress.daily_tasks.at(0).targetNum = 0; });
+  EnterAfter(0);
+  Play("tap taskOn\nwait 0.5");
+  traffic.Answer("/reward/add", std::vector(100, Response::Status(503)));
+  Play("tap rewardbtn\nwait 0.2\ntap DailyTask/back\nwait 60");
+  app.Server().EditContent([](GameContent& content) { content.word_progress.daily_tasks.at(1).title = "Fresh"; });
+  Play("tap taskOn\nwait 0.5");
+  ASSERT_FALSE(PlayerInfoManager::Kept().Empty());
+  EXPECT_TRUE(std::ranges::any_of(VisibleObjects(*FindVisible("DailyTask")),
+                                  [](const Ref<Node>& row) { return ShownText(*row) == "Fresh"; }));
+  EXPECT_FALSE(IsShown("rewardbtn"));
+  EXPECT_TRUE(IsShown("DailyTask/claimed"));
+  Picture("tasks_while_a_claim_waits");
+}
+
 TEST_F(ProgressTest, VideosCountAndTheTabIsMarkedUntilItIsOpened) {
   app.Server().EditContent([](GameContent& content) { content.word_progress.daily_tasks.at(1).targetNum = 1; });
   EnterAfter(0);

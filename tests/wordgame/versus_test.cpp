@@ -338,6 +338,25 @@ TEST_F(VersusTest, AClaimedBoxStaysClaimedWhenDataComesWhileTheClaimWaits) {
   }
 }
 
+// While a claim of the box is tried again for ever, the hall's data is taken, with the box shown as claimed.
+TEST_F(VersusTest, AClaimThatIsNeverAnsweredHoldsBackNoData) {
+  EnterHall();
+  const auto report = [](int score) {
+    return VSReportBody{.selfUid = PlayZone::BaseParam.uid, .selfScore = score, .opponentUid = 2};
+  };
+  for (int win = 0; win < 6; ++win) Request<>(kReport, report(190)).Send();
+  Play("wait 0.2\ntap VSHall/Close\nwait 0.2\ntap Home/vs\nwait 0.5");
+  ASSERT_TRUE(FindVisible("VSHall/bigwin")->Get<Button>()->IsEnabled());
+  traffic.Answer("/reward/add", std::vector(100, Response::Status(503)));
+  Play("tap bigwin\nuntil OkBtn\nwait 0.5\ntap OkBtn\nwait 60");
+  Request<>(kReport, report(200)).Send();
+  Play("wait 0.2\ntap VSHall/Close\nwait 0.2\ntap Home/vs\nwait 0.5");
+  ASSERT_FALSE(PlayerInfoManager::Kept().Empty());
+  EXPECT_EQ(TextOf("meobj/score"), "200");
+  EXPECT_FALSE(FindVisible("VSHall/bigwin")->Get<Button>()->IsEnabled());
+  Picture("versus_while_a_claim_waits");
+}
+
 TEST_F(VersusTest, TheLadderWaitsForItsDataAndLocksThoseBelow) {
   traffic.Answer("/against/baseData", {server::Response::Drop(), server::Response::Drop()});
   EnterAfter(0);

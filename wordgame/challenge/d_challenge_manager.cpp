@@ -26,8 +26,9 @@ void DChallengeManager::LoadData(bool thisMonth) {
       return;
     }
     // The gifts shown, and claimed, are this month's: the record of the month before is taken as it comes.
-    const PlayerInfoManager::ClaimTest gifts = PlayerInfoManager::OfRewards(outcome.data.taskRewards);
-    if (!thisMonth || claims_.Takes(gifts, {this, &DChallengeManager::LoadThisMonth})) InitData(outcome.data);
+    DailyChallengeData data = outcome.data;
+    if (thisMonth) claims_.Take({data.taskRewards}, {this, &DChallengeManager::LoadThisMonth});
+    InitData(std::move(data));
   };
   Request<DailyChallengeData>("/daily/challengeData", challengeBody).Send({this, answered});
 }
@@ -50,7 +51,7 @@ void DChallengeManager::InitData(DailyChallengeData data) {
 }
 
 void DChallengeManager::ClaimMilestone(const TaskData& milestone) {
-  claims_.Claimed();
+  claims_.Claimed(milestone);
   PlayerInfoManager::Instance().RewardReport(milestone);
 }
 

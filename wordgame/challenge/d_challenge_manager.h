@@ -17,7 +17,7 @@ class DChallengeManager : public Singleton<DChallengeManager> {
   // Asks until the server answers, and for each month only once at a time.
   void LoadData(bool thisMonth);
   // Reports the claim of one of this month's gifts. A record of this month asked for before it is answered, here or by
-  // an earlier run, is out of date, and is asked for again once no claim of its gifts waits any longer.
+  // an earlier run, shows the gift as claimed, and is asked for again once that claim no longer waits.
   void ClaimMilestone(const TaskData& milestone);
   // Takes a month's record, with the days whose reports are still on their way as they will be.
   void InitData(DailyChallengeData data);

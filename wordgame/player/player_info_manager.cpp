@@ -117,11 +117,6 @@ void PlayerInfoManager::OnClaimAnswered(const Outcome<PlayerInfo>& outcome) {
   if (!after_claims_.empty()) GameUtil::DelayFrame({this, &PlayerInfoManager::RunAfterClaims});
 }
 
-PlayerInfoManager::ClaimTest PlayerInfoManager::OfTypes(std::vector<std::string> types) {
-  return
-      [types = std::move(types)](const RewardAction& claim) { return std::ranges::count(types, claim.type.Str()) > 0; };
-}
-
 PlayerInfoManager::ClaimTest PlayerInfoManager::OfRewards(std::vector<TaskData> offered) {
   return [offered = std::move(offered)](const RewardAction& claim) {
     return std::ranges::any_of(
@@ -165,15 +160,30 @@ void PlayerInfoManager::AskForPlayer() {
 
 void ClaimWatch::Asked() {
   waited_when_asked_ = PlayerInfoManager::WaitingClaims();
-  claims_when_asked_ = claims_;
+  claimed_since_asked_.clear();
 }
 
-bool ClaimWatch::Takes(const PlayerInfoManager::ClaimTest& concerns, Action again) const {
-  // The owner's count sees a claim made since and answered already; one made elsewhere is seen while it waits.
-  const bool behind = claims_ != claims_when_asked_ || std::ranges::any_of(waited_when_asked_, concerns) ||
-                      PlayerInfoManager::IsClaimWaiting(concerns);
-  if (behind) PlayerInfoManager::Instance().AfterClaims(concerns, std::move(again));
-  return !behind;
+void ClaimWatch::Claimed(const TaskData& reward) {
+  claimed_since_asked_.push_back({.type = reward.type, .name = reward.name});
+}
+
+void ClaimWatch::Take(std::initializer_list<std::span<TaskData>> lists, Action again) const {
+  // The owner's own claims are seen also once answered, as the list may be older; one made elsewhere while it waits.
+  const std::vector<RewardAction> waiting = PlayerInfoManager::WaitingClaims();
+  std::vector<TaskData> marked;
+  for (const std::span<TaskData> rewards : lists) {
+    for (TaskData& reward : rewards) {
+      const PlayerInfoManager::ClaimTest concerns = PlayerInfoManager::OfRewards({reward});
+      if (reward.received ||
+          !(std::ranges::any_of(claimed_since_asked_, concerns) || std::ranges::any_of(waited_when_asked_, concerns) ||
+            std::ranges::any_of(waiting, concerns))) {
+        continue;
+      }
+      reward.received = true;
+      marked.push_back(reward);
+    }
+  }
+  if (!marked.empty()) PlayerInfoManager::Instance().AfterClaims(PlayerInfoManager::OfRewards(marked), again);
 }
 
 }  // namespace tumblo

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,8 +60,6 @@ class PlayerInfoManager : public Singleton<PlayerInfoManager> {
 
   // Tells whether a claim is of a reward that a list offers.
   using ClaimTest = std::function<bool(const RewardAction& claim)>;
-  // Claims of rewards of those types.
-  static ClaimTest OfTypes(std::vector<std::string> types);
   // Claims of those rewards, known by their type and name: the server names a reward within its type.
   static ClaimTest OfRewards(std::vector<TaskData> offered);
 
@@ -90,21 +90,22 @@ class PlayerInfoManager : public Singleton<PlayerInfoManager> {
 
 // Judges a list of rewards that the server makes, such as the day's tasks or a month's gifts. The server may have made
 // it before it took a claim that waited as the list was asked for, or that was made since, and the list would then
-// offer that reward again: such a list is not taken, and is asked for again once no claim of its rewards waits.
+// offer that reward again. Such a list is taken all the same, with each of those rewards marked as received, as the
+// server will have it once it takes the claim: a claim that is never answered then holds back no list.
 class ClaimWatch {
  public:
   // As the list is asked for.
   void Asked();
   // As its owner claims one of the rewards that it offers.
-  void Claimed() { ++claims_; }
-  // Whether a list that has come, whose rewards `concerns` knows, may be taken. If not, `again` runs once no claim of
-  // them waits, to ask for it anew; a claim that the server turns down ends the wait as well.
-  bool Takes(const PlayerInfoManager::ClaimTest& concerns, Action again) const;
+  void Claimed(const TaskData& reward);
+  // Takes a list that has come, made of these rewards: marks as received each that a claim concerns, one that waits
+  // now or waited as the list was asked for, or one made since. When it has marked any, `again` runs once no claim
+  // of those waits any longer, to ask for the list anew; a claim that the server turns down ends the wait as well.
+  void Take(std::initializer_list<std::span<TaskData>> lists, Action again) const;
 
  private:
   std::vector<RewardAction> waited_when_asked_;
-  int claims_ = 0;
-  int claims_when_asked_ = 0;
+  std::vector<RewardAction> claimed_since_asked_;
 };
 
 }  // namespace tumblo

@@ -13,12 +13,6 @@ constexpr float kLongestFetchPause = 4;
 // Lets the level's end play out, and the server take in the report, before the notice comes.
 constexpr float kConfirmAfterSeconds = 10;
 
-const PlayerInfoManager::ClaimTest& TaskClaims() {
-  static const PlayerInfoManager::ClaimTest tasks =
-      PlayerInfoManager::OfTypes({TasksManager::DAILY_TASK, TasksManager::COMMON_TASK});
-  return tasks;
-}
-
 }  // namespace
 
 void TasksManager::OnCreate() { daily_.TaskComplete = common_.TaskComplete = {this, &TasksManager::OnTaskComplete}; }
@@ -32,14 +26,14 @@ void TasksManager::GetServerNowTasks() {
 }
 
 void TasksManager::Claim(const TaskData& task, Action call) {
-  claims_.Claimed();
+  claims_.Claimed(task);
   PlayerInfoManager::Instance().RewardReport(task, std::move(call));
 }
 
 void TasksManager::InitData(const Outcome<AllTaskDatas>& outcome) {
   loading_ = false;
-  if (!claims_.Takes(TaskClaims(), {this, &TasksManager::GetServerNowTasks})) return;
   allTasks = outcome.data;
+  claims_.Take({allTasks->dailyTasks, allTasks->routineTasks}, {this, &TasksManager::GetServerNowTasks});
   daily_.InitData(allTasks->dailyTasks);
   common_.InitData(allTasks->routineTasks);
   if (const Ref<DailyTask> screen = FindScreen<DailyTask>()) screen->SetData(*allTasks, true, true);

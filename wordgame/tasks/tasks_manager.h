@@ -18,7 +18,7 @@ class TasksManager : public Singleton<TasksManager> {
   // By one of TaskTypes. What is counted before the first list is left to the server.
   void RefreshData(const std::string& taskType, int changeCount);
   // Reports the claim of a task; `call` runs once the server has paid. A list asked for before it is answered, here
-  // or by an earlier run, is out of date, and is asked for again once no claim of a task waits any longer.
+  // or by an earlier run, shows the task as claimed, and is asked for again once that claim no longer waits.
   void Claim(const TaskData& task, Action call);
   const Nullable<AllTaskDatas>& GetAllTasks() const { return allTasks; }
 

@@ -6,8 +6,8 @@
 namespace tumblo {
 namespace {
 
-PlayerInfoManager::ClaimTest BoxOf(const VSBaseData& data) {
-  return PlayerInfoManager::OfRewards(data.milesReword ? std::vector{*data.milesReword} : std::vector<TaskData>{});
+std::span<TaskData> BoxOf(VSBaseData& data) {
+  return data.milesReword ? std::span(&*data.milesReword, 1) : std::span<TaskData>();
 }
 
 }  // namespace
@@ -20,20 +20,21 @@ void VSHallMsgCtrl::RefreshServerData(DataCall dataCall) {
 }
 
 void VSHallMsgCtrl::ClaimBox(const TaskData& box) {
-  claims_.Claimed();
+  claims_.Claimed(box);
   PlayerInfoManager::Instance().RewardReport(box);
 }
 
-void VSHallMsgCtrl::TakeReported(const VSBaseData& data) {
-  const PlayerInfoManager::ClaimTest box = BoxOf(data);
-  if (!PlayerInfoManager::IsClaimWaiting(box)) return RefreshBaseData(data, true);
-  PlayerInfoManager::Instance().AfterClaims(box, {this, &VSHallMsgCtrl::AskAgain});
+void VSHallMsgCtrl::TakeReported(VSBaseData data) {
+  ClaimWatch().Take({BoxOf(data)}, {this, &VSHallMsgCtrl::AskAgain});
+  RefreshBaseData(data, true);
 }
 
 void VSHallMsgCtrl::OnBaseData(const Outcome<VSBaseData>& outcome) {
   isRefreshing = false;
-  if (!outcome.Ok() || !claims_.Takes(BoxOf(outcome.data), {this, &VSHallMsgCtrl::AskAgain})) return;
-  RefreshBaseData(outcome.data, true);
+  if (!outcome.Ok()) return;
+  VSBaseData data = outcome.data;
+  claims_.Take({BoxOf(data)}, {this, &VSHallMsgCtrl::AskAgain});
+  RefreshBaseData(data, true);
   DoCall();
 }
 

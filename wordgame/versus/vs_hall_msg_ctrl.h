@@ -19,12 +19,13 @@ class VSHallMsgCtrl : public Singleton<VSHallMsgCtrl> {
 
   // A request that fails is not repeated; `dataCall` then waits for the next good reply.
   void RefreshServerData(DataCall dataCall = {});
-  // Reports the claim of the win box. Data asked for before it is answered, here or by an earlier run, is out of
-  // date, and is asked for again once no claim of that box waits any longer.
+  // Reports the claim of the win box. Data asked for before it is answered, here or by an earlier run, shows the box
+  // as claimed, and is asked for again once that claim no longer waits.
   void ClaimBox(const TaskData& box);
   // Takes the data of a match's report. The report went out before any claim that still waits, so while a claim of
-  // its box waits the data offers that box still, and is asked for anew once the claim is answered.
-  void TakeReported(const VSBaseData& data);
+  // its box waits the data offers that box still: it shows as claimed, and the data is asked for anew once the claim
+  // is answered.
+  void TakeReported(VSBaseData data);
   // These two pass the change on to the hall.
   void RefreshBaseData(const VSBaseData& newData, bool refreshVSPlayer);
   void SetVSPlayer(const AgainstUserInfo& vsPlayer);
