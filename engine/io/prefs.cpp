@@ -41,6 +41,8 @@ constexpr double kHurriedSyncEvery = 0.1;
 // Once the journal has grown past this, and past the snapshot, a fresh snapshot takes the place of the sync: a start
 // then reads little more than the store itself.
 constexpr std::size_t kJournalBytes = 256 * 1024;
+// What a sync or a snapshot takes on simulated time.
+constexpr double kSimulatedDiskSeconds = 0.05;
 
 std::uint64_t CheckOf(std::string_view bytes) {
   std::uint64_t hash = 14695981039346656037ull;
@@ -261,7 +263,6 @@ class Store {
   void Add(std::string changes, std::uint64_t covers) {
     std::unique_lock lock(mutex_);
     if (folder_.empty()) return;
-    if (simulated_) done_.wait(lock, [&] { return !job_; });
     ++number_;
     if (!broken_) {
       const std::string record = RecordOf(number_, changes);
@@ -282,20 +283,22 @@ class Store {
     queue_.push_back({std::move(changes), number_, covers});
   }
 
-  // At the end of a frame: starts the sync, or the snapshot, that is due by the engine's clock. On simulated time the
-  // result is then as if it had taken no time, as all that may see it waits for it.
+  // At the end of a frame: takes in what the sync or snapshot under way has made last, once it has ended, and starts
+  // the next that is due by the engine's clock. Frames come in whole steps, and what is due starts in the step that
+  // reaches its time. On real time the frame never waits for the disk. On simulated time a sync or a snapshot is
+  // taken to end kSimulatedDiskSeconds after it started, and the frame that reaches that time waits for it if it
+  // has not: so a run repeats exactly, and the main thread seldom sleeps.
   void Pace(double now) {
     std::unique_lock lock(mutex_);
-    if (simulated_) done_.wait(lock, [&] { return !job_; });
-    // Frames come in whole steps, and the sync is due in the step that reaches its time.
+    if (job_ && simulated_ && now + 1e-6 >= job_->started + kSimulatedDiskSeconds) AwaitJob(lock);
+    if (job_ && job_->ended) TakeJob();
     if (job_ || now + 1e-6 < last_try_ + (hurried_ > on_disk_ ? kHurriedSyncEvery : kSyncEvery)) return;
-    if (StartJob(false)) last_try_ = now;
+    if (StartJob(false, now)) last_try_ = now;
   }
 
   // Whether the changes up to there are on disk; asking brings the next sync closer.
   bool OnDisk(std::uint64_t covers) {
-    std::unique_lock lock(mutex_);
-    if (simulated_) done_.wait(lock, [&] { return !job_; });
+    const std::scoped_lock lock(mutex_);
     hurried_ = std::max(hurried_, covers);
     return on_disk_ >= covers;
   }
@@ -304,14 +307,14 @@ class Store {
   // snapshot that takes in the whole journal.
   void Settle(std::uint64_t covers, bool snapshot) {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return !job_; });
+    AwaitJob(lock);
     if (on_disk_ >= covers && !(snapshot && (journal_bytes_ > 0 || !queue_.empty()))) return;
-    if (StartJob(snapshot)) done_.wait(lock, [&] { return !job_; });
+    if (StartJob(snapshot, last_try_)) AwaitJob(lock);
   }
 
   void AwaitJob() {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return !job_; });
+    AwaitJob(lock);
   }
 
   // Safe on any thread; never sees a record half added, nor a journal half replaced.
@@ -328,14 +331,28 @@ class Store {
   struct Job {
     bool snapshot;
     std::uint64_t number, covers;  // of the last record that it is for
+    double started;                // on the engine's clock
+    bool ended = false, done = false;
   };
 
+  // Waits for the job under way, if there is one, and takes in what it made last.
+  void AwaitJob(std::unique_lock<std::mutex>& lock) {
+    done_.wait(lock, [&] { return !job_ || job_->ended; });
+    if (job_) TakeJob();
+  }
+
+  // Under the lock, once the job has ended.
+  void TakeJob() {
+    if (job_->done) on_disk_ = std::max(on_disk_, job_->covers);
+    job_.reset();
+  }
+
   // Under the lock. False where there is nothing to do.
-  bool StartJob(bool snapshot) {
+  bool StartJob(bool snapshot, double now) {
     snapshot = snapshot || broken_ || journal_bytes_ > std::max(kJournalBytes, snapshot_bytes_);
     const std::uint64_t covers = snapshot && !queue_.empty() ? queue_.back().covers : appended_;
     if (!snapshot && covers <= on_disk_) return false;
-    job_ = Job{snapshot, number_, covers};
+    job_ = Job{snapshot, number_, covers, now};
     wake_.notify_one();
     return true;
   }
@@ -343,12 +360,12 @@ class Store {
   void Run(std::stop_token stop) {
     std::unique_lock lock(mutex_);
     while (true) {
-      wake_.wait(lock, stop, [&] { return job_.has_value(); });
+      wake_.wait(lock, stop, [&] { return job_ && !job_->ended; });
       if (stop.stop_requested()) return;
       const Job job = *job_;
       const bool done = job.snapshot ? WriteSnapshot(lock, job) : SyncJournal(lock);
-      if (done) on_disk_ = std::max(on_disk_, job.covers);
-      job_.reset();
+      job_->ended = true;
+      job_->done = done;
       done_.notify_all();
     }
   }

@@ -34,8 +34,8 @@ class Prefs {
   static void Save();
 
   // Changes are counted as they are made. Whether all of the first that many are on disk, so that a power cut keeps
-  // them: it turns true once the store's thread has synced them, and asking brings that sync closer. On simulated
-  // time the answer waits for a sync under way, so that a run repeats.
+  // them: it turns true at the end of the frame that sees the store's thread done with their sync, and asking brings
+  // that sync closer.
   static std::uint64_t Changes();
   static bool IsOnDisk(std::uint64_t changes);
 

@@ -428,7 +428,7 @@ TEST(PrefsTest, ALargeJournalIsFoldedIntoTheSnapshotInAnOrderThatAPowerCutCannot
       const std::uint64_t changes = Prefs::Changes();
       engine.Frame();
       Prefs::SetInt("after", 1);
-      engine.Frame();
+      for (int frame = 0; frame < 3; ++frame) engine.Frame();  // what a snapshot takes on simulated time
       EXPECT_EQ(Prefs::IsOnDisk(changes), failed_folder_syncs == 0);
       EXPECT_EQ(Folded(disk.Calls()), failed_folder_syncs == 0);
       for (int frame = 0; frame < 60; ++frame) {
