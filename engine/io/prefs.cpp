@@ -290,8 +290,8 @@ class Store {
   // has not: so a run repeats exactly, and the main thread seldom sleeps.
   void Pace(double now) {
     std::unique_lock lock(mutex_);
+    if (job_ && !simulated_ && job_->ended) TakeJob();
     if (job_ && simulated_ && now + 1e-6 >= job_->started + kSimulatedDiskSeconds) AwaitJob(lock);
-    if (job_ && job_->ended) TakeJob();
     if (job_ || now + 1e-6 < last_try_ + (hurried_ > on_disk_ ? kHurriedSyncEvery : kSyncEvery)) return;
     if (StartJob(false, now)) last_try_ = now;
   }
