@@ -226,8 +226,8 @@ class Store {
  public:
   // Takes over the folder, whose contents are read and may have been folded into a fresh snapshot already; nothing
   // may be under way (see Close).
-  // What was read counts as on disk, as the first `base` changes; so it is synced here, where it may still be in
-  // the system's memory only, after a kill.
+  // What was read counts as on disk, as the first `base` changes; so it is synced here, with the folder that lists
+  // it, where it may still be in the system's memory only, after a kill.
   void Open(fs::path folder, const Stored& stored, bool journal_broken, bool simulated, std::uint64_t base) {
     const std::scoped_lock lock(mutex_);
     folder_ = std::move(folder);
@@ -245,6 +245,9 @@ class Store {
       journal_ = FileSystem::Used().Open(folder_ / kJournal, O_WRONLY | O_APPEND);
       broken_ = journal_ < 0 || FileSystem::Used().SyncData(journal_) != 0;
       if (broken_) Failed("cannot sync");
+    }
+    if (!broken_ && (stored.has_journal || stored.snapshot == Stored::Snapshot::Whole)) {
+      broken_ = !Files::SyncFolder(folder_);
     }
     if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
   }
