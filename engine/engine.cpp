@@ -116,7 +116,7 @@ void Engine::Frame(float seconds) {
   Display::Present();
   Routines::ResumeAtEndOfFrame();
   Scene::FinishFrame();
-  Prefs::SaveInBackground();
+  Prefs::FinishFrame(Time::Now());
 
   if (wishes.quit) Shutdown();
 }
@@ -137,10 +137,7 @@ void Engine::DeliverEvents() {
   ApplyAppState(wishes.focused, wishes.paused);
   Input::Dispatch();
 
-  if (simulated_) {
-    if (Web::InFlight() > 0) Prefs::WriteHandedOver();
-    Web::WaitForAll(kSimulatedWaitSeconds);
-  }
+  if (simulated_) Web::WaitForAll(kSimulatedWaitSeconds);
   Web::Poll();
   Background::DeliverFinished(simulated_);
   MainThread::RunPosted();

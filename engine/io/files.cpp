@@ -6,8 +6,10 @@
 
 #include <cstring>
 #include <fstream>
+#include <random>
 
 #include "engine/core/log.h"
+#include "engine/io/file_system.h"
 
 namespace tumblo {
 namespace {
@@ -43,15 +45,6 @@ void MakePrivateFolder(const fs::path& folder) {
   if (fs::create_directories(folder, shows_on_opening)) fs::permissions(folder, fs::perms::owner_all, shows_on_opening);
 }
 
-bool WriteAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return false;
-    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return fdatasync(descriptor) == 0;
-}
-
 }  // namespace
 
 const fs::path& Files::AssetFolder() {
@@ -73,24 +66,44 @@ std::optional<std::string> Files::Read(const fs::path& file) {
 
 std::optional<std::string> Files::ReadAsset(std::string_view path) { return Read(AssetFolder() / path); }
 
-// Until the folder is synced, a power cut may bring back the file that the rename replaced.
-bool Files::Write(const fs::path& file, std::string_view bytes) {
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  MakePrivateFolder(folder);
-  std::string draft = fmt::format("{}{}{}", file.string(), kDraftMark, std::string(kDraftLetters, 'X'));
-  const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
-  const bool written = descriptor >= 0 && WriteAll(descriptor, bytes) && rename(draft.c_str(), file.c_str()) == 0;
-  if (!written) Log::Warning("cannot write {}: {}", file.string(), std::strerror(errno));
-  if (descriptor >= 0) close(descriptor);
-  if (descriptor >= 0 && !written) unlink(draft.c_str());
-  return written && SyncFolder(folder);
+int Files::OpenDraft(const fs::path& file, fs::path& draft) {
+  static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::minstd_rand letters(std::random_device{}());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = file.string() + std::string(kDraftMark);
+    for (std::size_t letter = 0; letter < kDraftLetters; ++letter) name += kLetters[letters() % kLetters.size()];
+    draft = name;
+    const int descriptor = FileSystem::Used().Open(draft, O_WRONLY | O_CREAT | O_EXCL);
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  }
+  return -1;
 }
 
+// The draft is synced before it replaces the file, so that a power cut leaves the one or the other whole; until the
+// folder is synced, it may bring back the one that the rename replaced.
+Files::Written Files::Replace(const fs::path& file, std::string_view bytes) {
+  FileSystem& system = FileSystem::Used();
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  MakePrivateFolder(folder);
+  fs::path draft;
+  const int descriptor = OpenDraft(file, draft);
+  const bool written = descriptor >= 0 && system.WriteAll(descriptor, bytes) && system.SyncData(descriptor) == 0 &&
+                       system.Rename(draft, file) == 0;
+  if (!written) Log::Warning("cannot write {}: {}", file.string(), std::strerror(errno));
+  if (descriptor >= 0) system.Close(descriptor);
+  if (descriptor >= 0 && !written) system.Unlink(draft);
+  if (!written) return Written::No;
+  return SyncFolder(folder) ? Written::OnDisk : Written::InFile;
+}
+
+bool Files::Write(const fs::path& file, std::string_view bytes) { return Replace(file, bytes) == Written::OnDisk; }
+
 bool Files::SyncFolder(const fs::path& folder) {
-  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+  FileSystem& system = FileSystem::Used();
+  const int descriptor = system.Open(folder, O_RDONLY | O_DIRECTORY);
+  const bool synced = descriptor >= 0 && system.SyncFolder(descriptor) == 0;
   if (!synced) Log::Warning("cannot sync the folder {}: {}", folder.string(), std::strerror(errno));
-  if (descriptor >= 0) close(descriptor);
+  if (descriptor >= 0) system.Close(descriptor);
   return synced;
 }
 

@@ -1,20 +1,19 @@
 #include "engine/io/prefs.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cctype>
-#include <chrono>
+#include <charconv>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <set>
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/io/file_system.h"
 #include "engine/io/files.h"
 #include "protocol/record.h"
 
@@ -22,428 +21,468 @@ namespace tumblo {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using Values = std::map<std::string, Json, std::less<>>;
 
-// The store is a snapshot of all of it, and a journal of what changed since: one line a hand-over, an object of the
-// keys that changed with their new values, null for a key deleted. The journal's first line names the snapshot that
-// it goes on from, so that a journal left from before the last snapshot is never replayed over it.
+// The store is a snapshot of all of it, and a journal of what changed since, in records of one line each: a number,
+// an object of keys with their new values (null for a key deleted), and a check of the two. Each frame that changes
+// the store adds a record to the journal, numbered one after the last; the snapshot is a record of all the values,
+// numbered as the last record that it takes in. So a journal's records that the snapshot has taken in are told by
+// their numbers, whatever the two files' bytes, and a record that fails its check is damage, never data.
 constexpr const char* kSnapshot = "prefs.json";
 constexpr const char* kJournal = "prefs.log";
 
-// A change reaches the file soon after the end of its frame, so a kill loses none of it. Making it last through a
-// power cut waits: the board changes the store in most frames, and a sync after each cost more than the rest of the
-// write.
-// What nobody waits for is synced twice a second, so a power cut loses at most the last half second. A kept request
-// waits to be sent until it is synced, so it asks for the sync at once, but a sync follows the last one by at least a
-// tenth of a second: a steady stream of requests then makes ten a second, and none of them waits long.
-constexpr auto kSyncEvery = std::chrono::milliseconds(500);
-constexpr auto kHurriedSyncEvery = std::chrono::milliseconds(100);
-// Once the journal has grown past this, and past the snapshot, the next sync writes a fresh snapshot instead: a
-// write then costs at most about twice what changed, and a start reads little more than the store itself.
+// A frame's record goes to the journal at the end of the frame, on the main thread: a write to memory that the system
+// keeps for the file, so a kill loses nothing that a finished frame changed. Making it last through a power cut takes
+// a sync, which the store's own thread makes, as a sync after each frame would cost more than the rest of the frame.
+// What nobody waits for is synced twice a second; a kept request waits to be sent until it is synced, so asking about
+// it brings the next sync to a tenth of a second after the last. A steady stream of requests then makes ten a second.
+constexpr double kSyncEvery = 0.5;
+constexpr double kHurriedSyncEvery = 0.1;
+// Once the journal has grown past this, and past the snapshot, a fresh snapshot takes the place of the sync: a start
+// then reads little more than the store itself.
 constexpr std::size_t kJournalBytes = 256 * 1024;
-// Frames that come further apart than this, as they do at 60 a second, each wake the writer, which writes their line
-// at once. Waking a thread is dear, and where frames follow closer, as on simulated time, the writer is left asleep:
-// it looks by itself once this has passed after its last write, and writes what came meanwhile in one go, so the
-// frames' changes still reach the file within that long.
-constexpr auto kLinger = std::chrono::milliseconds(2);
+// What a sync or a snapshot takes on simulated time.
+constexpr double kSimulatedDiskSeconds = 0.05;
 
-// The journal's first line: the FNV-1a hash of the snapshot's bytes, as a JSON text.
-std::string HeaderOf(std::string_view snapshot) {
+std::uint64_t CheckOf(std::string_view bytes) {
   std::uint64_t hash = 14695981039346656037ull;
-  for (const char byte : snapshot) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
-  return fmt::format("\"{:016x}\"\n", hash);
+  for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+  return hash;
 }
 
-std::string SnapshotText(const Values& values) { return Json(Json::Object(values.begin(), values.end())).Dump(); }
+// FNV-1a changes with any one byte that changes, and with most other damage.
+std::string RecordOf(std::uint64_t number, std::string_view changes) {
+  const std::string body = fmt::format("{} {}", number, changes);
+  return fmt::format("{} {:016x}\n", body, CheckOf(body));
+}
+
+struct Record {
+  std::uint64_t number = 0;
+  Json changes;  // an object
+};
+
+// A line without its end; nothing where its check fails or it cannot be read.
+std::optional<Record> ReadRecord(std::string_view line) {
+  const std::size_t number_end = line.find(' ');
+  const std::size_t check_start = line.rfind(' ');
+  if (number_end == line.npos || check_start <= number_end) return std::nullopt;
+  const std::string_view body = line.substr(0, check_start);
+  const std::string_view check = line.substr(check_start + 1);
+  std::uint64_t stated = 0;
+  Record record;
+  if (check.size() != 16 || std::from_chars(check.begin(), check.end(), stated, 16).ptr != check.end() ||
+      stated != CheckOf(body) ||
+      std::from_chars(body.begin(), body.begin() + number_end, record.number).ptr != body.begin() + number_end) {
+    return std::nullopt;
+  }
+  std::optional<Json> changes = Json::Parse(body.substr(number_end + 1));
+  if (!changes || !changes->As<Json::Object>()) return std::nullopt;
+  record.changes = std::move(*changes);
+  return record;
+}
+
+void Apply(const Json& changes, Values& values) {
+  for (const auto& [key, value] : *changes.As<Json::Object>()) {
+    if (value.IsNull()) {
+      values.erase(key);
+    } else {
+      values.insert_or_assign(key, value);
+    }
+  }
+}
+
+std::string SnapshotText(std::uint64_t number, const Values& values) {
+  return RecordOf(number, Json(Json::Object(values.begin(), values.end())).Dump());
+}
 
 // What the folder holds, as Open reads it.
 struct Stored {
-  enum class Journal {
-    None,
-    Whole,
-    Torn,     // its last line was cut short, as by a power cut; dropped
-    Damaged,  // a line that cannot be read has more after it; replayed up to there
-    Foreign,  // of another snapshot; ignored
-  };
+  enum class Snapshot { None, Whole, Damaged };
 
   Values values;
-  bool has_snapshot = false;
-  bool damaged_snapshot = false;
-  std::string header = HeaderOf("");
+  std::uint64_t number = 0;  // of the last record taken in
+  Snapshot snapshot = Snapshot::None;
   std::size_t snapshot_bytes = 0;
   bool has_journal = false;
-  Journal journal = Journal::None;
+  std::size_t journal_bytes = 0;
+  // Whether the journal can go on as it is: it is of this kind, and all of it was taken in.
+  bool journal_goes_on = true;
+  bool journal_damaged = false;    // it held what could not be used, so a copy is kept
+  std::vector<std::string> flaws;  // what was wrong, for the warning
 };
 
-Stored::Journal Replay(std::string_view journal, std::string_view header, Values& values) {
-  if (!journal.starts_with(header)) return Stored::Journal::Foreign;
+// The kind that the store had before its records were numbered and checked: the snapshot a plain object, and the
+// journal's first line a hash of the snapshot's bytes, each line after it an object of changes.
+std::string OldHeaderOf(std::string_view snapshot) { return fmt::format("\"{:016x}\"\n", CheckOf(snapshot)); }
+
+void ReadOldJournal(std::string_view journal, std::string_view snapshot, Stored& stored) {
+  stored.journal_goes_on = false;
+  const std::string header = OldHeaderOf(snapshot);
+  if (!journal.starts_with(header)) {
+    stored.journal_damaged = true;
+    return stored.flaws.push_back("the journal is not of this snapshot");
+  }
   journal.remove_prefix(header.size());
   while (!journal.empty()) {
     const std::size_t end = journal.find('\n');
     const std::optional<Json> line = end == journal.npos ? std::nullopt : Json::Parse(journal.substr(0, end));
-    const Json::Object* changes = line ? line->As<Json::Object>() : nullptr;
-    if (!changes) {
-      return end == journal.npos || end + 1 == journal.size() ? Stored::Journal::Torn : Stored::Journal::Damaged;
+    if (!line || !line->As<Json::Object>()) {
+      stored.journal_damaged = true;
+      return stored.flaws.push_back("a line of the journal cannot be read");
     }
-    for (const auto& [key, value] : *changes) {
-      if (value.IsNull()) {
-        values.erase(key);
-      } else {
-        values.insert_or_assign(key, value);
-      }
-    }
+    Apply(*line, stored.values);
     journal.remove_prefix(end + 1);
   }
-  return Stored::Journal::Whole;
+}
+
+// Records that the snapshot has taken in are passed over. Those after it should follow on, one number after
+// another; one that does not is taken in all the same, as each holds whole values, and the gap is told.
+void ReadJournal(std::string_view journal, Stored& stored) {
+  const std::uint64_t base = stored.number;
+  bool gap = false, backwards = false;
+  int damaged = 0;
+  while (!journal.empty()) {
+    const std::size_t end = journal.find('\n');
+    if (end == journal.npos) {
+      stored.flaws.push_back("the journal's last record was cut short");
+      stored.journal_damaged = true;
+      break;
+    }
+    std::optional<Record> record = ReadRecord(journal.substr(0, end));
+    journal.remove_prefix(end + 1);
+    if (!record) {
+      ++damaged;
+    } else if (record->number <= base) {
+      continue;
+    } else if (record->number <= stored.number) {
+      backwards = true;
+    } else {
+      gap = gap || record->number != stored.number + 1;
+      stored.number = record->number;
+      Apply(record->changes, stored.values);
+    }
+  }
+  if (damaged > 0) stored.flaws.push_back(fmt::format("{} of the journal's records failed their check", damaged));
+  if (backwards) stored.flaws.push_back("records of the journal came out of order");
+  if (gap) stored.flaws.push_back("records between the snapshot and the journal are missing");
+  stored.journal_damaged = stored.journal_damaged || damaged > 0 || backwards;
+  stored.journal_goes_on = !stored.journal_damaged && !gap;
 }
 
 Stored ReadStore(const fs::path& folder) {
   Stored stored;
   std::error_code error;
+  std::string snapshot;
   if (fs::exists(folder / kSnapshot, error)) {
-    stored.has_snapshot = true;
-    const std::string text = Files::Read(folder / kSnapshot).value_or("");
-    if (auto values = FromJson<TextMap<Json>>(text)) {
-      stored.values.insert(std::make_move_iterator(values->begin()), std::make_move_iterator(values->end()));
-    } else {
-      stored.damaged_snapshot = true;
+    snapshot = Files::Read(folder / kSnapshot).value_or("");
+    stored.snapshot_bytes = snapshot.size();
+    stored.snapshot = Stored::Snapshot::Damaged;
+    if (snapshot.starts_with('{')) {
+      if (auto values = FromJson<TextMap<Json>>(snapshot)) {
+        stored.values.insert(std::make_move_iterator(values->begin()), std::make_move_iterator(values->end()));
+        stored.snapshot = Stored::Snapshot::Whole;
+      }
+    } else if (snapshot.ends_with('\n')) {
+      if (std::optional<Record> record = ReadRecord(std::string_view(snapshot).substr(0, snapshot.size() - 1))) {
+        stored.number = record->number;
+        Apply(record->changes, stored.values);
+        stored.snapshot = Stored::Snapshot::Whole;
+      }
     }
-    stored.header = HeaderOf(text);
-    stored.snapshot_bytes = text.size();
+    if (stored.snapshot == Stored::Snapshot::Damaged) stored.flaws.push_back("the snapshot failed its check");
   }
   stored.has_journal = fs::exists(folder / kJournal, error);
-  if (stored.has_journal && !stored.damaged_snapshot) {
-    stored.journal = Replay(Files::Read(folder / kJournal).value_or(""), stored.header, stored.values);
+  if (stored.has_journal) {
+    const std::string journal = Files::Read(folder / kJournal).value_or("");
+    stored.journal_bytes = journal.size();
+    if (journal.starts_with('"')) {
+      ReadOldJournal(journal, snapshot, stored);
+    } else {
+      ReadJournal(journal, stored);
+    }
   }
   return stored;
 }
 
-bool WriteAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return false;
-    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+// Another name beside it, with a warning: never removed.
+void SetAside(const fs::path& file, bool copy) {
+  std::error_code error;
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+    aside = fmt::format("{}.damaged-{}", file.string(), number);
   }
-  return true;
+  if (copy) {
+    fs::copy_file(file, aside, error);
+  } else {
+    fs::rename(file, aside, error);
+  }
+  if (error) throw std::runtime_error(fmt::format("{} is damaged and cannot be set aside", file.string()));
+  Log::Warning("the stored settings were damaged; {} is kept as {}", file.filename().string(), aside.string());
 }
 
-// One thread, kept for the whole run, writes the store, so that a frame only hands it what changed. It keeps a copy of
-// all of the store, from which it writes the snapshot. On simulated time the main thread may add the lines to the
-// journal itself, rather than wait for the writer.
-class Writer {
+// The journal's files, and the thread that syncs them and writes the snapshot. The main thread adds the records;
+// one lock guards all that the two share, and is never held while the thread waits for the disk.
+class Store {
  public:
-  // Nothing may be under way: see Close.
-  void Open(fs::path folder, Values values, std::string header, std::size_t snapshot_bytes, bool compact,
-            std::uint64_t covers) {
-    const std::scoped_lock lock(mutex_, files_mutex_);
+  // Takes over the folder, whose contents are read and may have been folded into a fresh snapshot already; nothing
+  // may be under way (see Close).
+  // What was read counts as on disk, as the first `base` changes; so it is synced here, with the folder that lists
+  // it, where it may still be in the system's memory only, after a kill.
+  void Open(fs::path folder, const Stored& stored, bool journal_broken, bool simulated, std::uint64_t base) {
+    const std::scoped_lock lock(mutex_);
     folder_ = std::move(folder);
-    mirror_ = std::move(values);
-    header_ = std::move(header);
-    snapshot_bytes_ = snapshot_bytes;
-    compact_ = compact;
-    broken_ = false;
-    applied_ = tried_ = handed_ = hurried_ = urgent_ = covers;
-    in_file_ = on_disk_ = covers;
-    last_sync_ = Clock::now();
-    if (!thread_.joinable()) thread_ = std::jthread([this] { Run(); });
-    wake_.notify_one();
+    mirror_ = stored.values;
+    number_ = stored.number;
+    snapshot_bytes_ = stored.snapshot_bytes;
+    journal_bytes_ = stored.has_journal ? stored.journal_bytes : 0;
+    journal_listed_ = stored.has_journal;
+    broken_ = journal_broken;
+    simulated_ = simulated;
+    queue_.clear();
+    appended_ = on_disk_ = hurried_ = base;
+    last_try_ = -kSyncEvery;
+    if (stored.has_journal && !broken_) {
+      journal_ = FileSystem::Used().Open(folder_ / kJournal, O_WRONLY | O_APPEND);
+      broken_ = journal_ < 0 || FileSystem::Used().SyncData(journal_) != 0;
+      if (broken_) Failed("cannot sync");
+    }
+    if (!broken_ && (stored.has_journal || stored.snapshot == Stored::Snapshot::Whole)) {
+      broken_ = !Files::SyncFolder(folder_);
+    }
+    if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
   }
 
-  // Finishes all that was handed over and lets go of the folder's files.
-  void Close() {
-    Finish(handed_);
-    const std::scoped_lock lock(mutex_, files_mutex_);
+  // Makes all that was added last through a power cut, if it can, and lets go of the folder's files.
+  void Close(std::uint64_t covers) {
+    if (folder_.empty()) return;
+    Settle(covers, false);
+    const std::scoped_lock lock(mutex_);
     CloseJournal();
+    folder_.clear();
   }
 
-  // The journal's line of the changes, with the count of all changes made once they are in.
-  void Hand(std::string line, std::uint64_t covers) {
-    bool wake = false;
-    {
-      const std::scoped_lock lock(mutex_);
-      queue_.push_back({std::move(line), covers});
-      handed_ = covers;
-      wake = looks_by_ != Clock::time_point::min() && looks_by_ > Clock::now() + kLinger;
-    }
-    if (wake) wake_.notify_one();
-  }
-
-  // Adds what has been handed over to the file on the calling thread, in its place among the writer's own lines, so
-  // that nothing waits for the writer to wake. False where the journal is in doubt: only the writer's next snapshot
-  // can keep it then.
-  bool WriteHanded() {
-    const std::scoped_lock files(files_mutex_);
-    std::uint64_t covers = 0;
-    {
-      const std::scoped_lock lock(mutex_);
-      if (compact_) return false;
-      covers = LinesOf(queue_);
-    }
-    return AppendLines(covers);
-  }
-
-  // Asks for a sync soon of what has been handed over up to there.
-  void Hurry(std::uint64_t covers) {
-    {
-      const std::scoped_lock lock(mutex_);
-      if (covers <= hurried_) return;
-      hurried_ = std::min(covers, handed_);
-    }
-    wake_.notify_one();
-  }
-
-  // Syncs at once what has been handed over up to there, and waits until the writer has nothing more to do.
-  void Finish(std::uint64_t covers) {
+  // Adds the record of a frame's changes, which bring the count of changes to `covers`. Where the journal is in
+  // doubt, it waits for the next snapshot instead.
+  void Add(std::string changes, std::uint64_t covers) {
     std::unique_lock lock(mutex_);
-    urgent_ = std::max(urgent_, std::min(covers, handed_));
-    wake_.notify_one();
-    finished_.wait(lock, [&] { return Idle() && tried_ >= urgent_; });
+    if (folder_.empty()) return;
+    ++number_;
+    if (!broken_) {
+      const std::string record = RecordOf(number_, changes);
+      // All that came before is in the snapshot, so what the name may still hold can go.
+      if (journal_ < 0) {
+        journal_ = FileSystem::Used().Open(folder_ / kJournal, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND);
+        journal_listed_ = false;
+        broken_ = journal_ < 0;
+      }
+      broken_ = broken_ || !FileSystem::Used().WriteAll(journal_, record);
+      if (broken_) {
+        Log::Warning("cannot write {}: {}", (folder_ / kJournal).string(), std::strerror(errno));
+      } else {
+        journal_bytes_ += record.size();
+        appended_ = covers;
+      }
+    }
+    queue_.push_back({std::move(changes), number_, covers});
   }
 
-  // Until what was handed over is in the file, and a sync that was asked for has been made.
-  void AwaitWritten() {
+  // At the end of a frame: takes in what the sync or snapshot under way has made last, once it has ended, and starts
+  // the next that is due by the engine's clock. Frames come in whole steps, and what is due starts in the step that
+  // reaches its time. On real time the frame never waits for the disk. On simulated time a sync or a snapshot is
+  // taken to end kSimulatedDiskSeconds after it started, and the frame that reaches that time waits for it if it
+  // has not: so a run repeats exactly, and the main thread seldom sleeps.
+  void Pace(double now) {
     std::unique_lock lock(mutex_);
-    finished_.wait(lock, [&] { return Idle() && tried_ >= std::max(hurried_, urgent_); });
+    if (job_ && !simulated_ && job_->ended) TakeJob();
+    if (job_ && simulated_ && now + 1e-6 >= job_->started + kSimulatedDiskSeconds) AwaitJob(lock);
+    if (job_ || now + 1e-6 < last_try_ + (hurried_ > on_disk_ ? kHurriedSyncEvery : kSyncEvery)) return;
+    if (StartJob(false, now)) last_try_ = now;
   }
 
-  std::uint64_t OnDisk() const { return on_disk_.load(std::memory_order_acquire); }
-  std::uint64_t InFile() const { return in_file_.load(std::memory_order_acquire); }
+  // Whether the changes up to there are on disk; asking brings the next sync closer.
+  bool OnDisk(std::uint64_t covers) {
+    const std::scoped_lock lock(mutex_);
+    hurried_ = std::max(hurried_, covers);
+    return on_disk_ >= covers;
+  }
 
-  // Safe on any thread; never sees a write half made.
+  // Makes what was added up to there last through a power cut, now, and waits for it; with `snapshot`, in a fresh
+  // snapshot that takes in the whole journal.
+  void Settle(std::uint64_t covers, bool snapshot) {
+    std::unique_lock lock(mutex_);
+    AwaitJob(lock);
+    if (on_disk_ >= covers && !(snapshot && (journal_bytes_ > 0 || !queue_.empty()))) return;
+    if (StartJob(snapshot, last_try_)) AwaitJob(lock);
+  }
+
+  void AwaitJob() {
+    std::unique_lock lock(mutex_);
+    AwaitJob(lock);
+  }
+
+  // Safe on any thread; never sees a record half added, nor a journal half replaced.
   Stored ReadBack() {
-    const std::scoped_lock lock(files_mutex_);
+    const std::scoped_lock lock(mutex_);
     return folder_.empty() ? Stored{} : ReadStore(folder_);
   }
 
-  // Finishes what is under way and what was handed over, with a last sync.
-  ~Writer() {
-    if (!thread_.joinable()) return;
-    {
-      const std::scoped_lock lock(mutex_);
-      stop_ = true;
-    }
-    wake_.notify_one();
-  }
-
  private:
-  struct Batch {
-    std::string line;
-    std::uint64_t covers;
+  struct Added {
+    std::string changes;
+    std::uint64_t number, covers;
+  };
+  struct Job {
+    bool snapshot;
+    std::uint64_t number, covers;  // of the last record that it is for
+    double started;                // on the engine's clock
+    bool ended = false, done = false;
   };
 
-  // Under the lock.
-  bool Idle() const { return queue_.empty() && !busy_ && !compact_; }
-
-  // Under the lock: when the next sync is due, if one is.
-  Clock::time_point SyncDue() const {
-    if (compact_ || stop_ || urgent_ > tried_) return Clock::time_point::min();
-    if (applied_ == on_disk_.load(std::memory_order_relaxed)) return Clock::time_point::max();
-    return last_sync_ + (hurried_ > tried_ ? kHurriedSyncEvery : kSyncEvery);
+  // Waits for the job under way, if there is one, and takes in what it made last.
+  void AwaitJob(std::unique_lock<std::mutex>& lock) {
+    done_.wait(lock, [&] { return !job_ || job_->ended; });
+    if (job_) TakeJob();
   }
 
-  void Run() {
+  // Under the lock, once the job has ended.
+  void TakeJob() {
+    if (job_->done) on_disk_ = std::max(on_disk_, job_->covers);
+    job_.reset();
+  }
+
+  // Under the lock. False where there is nothing to do.
+  bool StartJob(bool snapshot, double now) {
+    snapshot = snapshot || broken_ || journal_bytes_ > std::max(kJournalBytes, snapshot_bytes_);
+    const std::uint64_t covers = snapshot && !queue_.empty() ? queue_.back().covers : appended_;
+    if (!snapshot && covers <= on_disk_) return false;
+    job_ = Job{snapshot, number_, covers, now};
+    wake_.notify_one();
+    return true;
+  }
+
+  void Run(std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    Clock::time_point last_round;
-    Clock::time_point linger_until = Clock::time_point::max();
     while (true) {
-      const Clock::time_point now = Clock::now();
-      if (linger_until <= now) linger_until = Clock::time_point::max();
-      const Clock::time_point due = SyncDue();
-      if (queue_.empty() && due > now) {
-        looks_by_ = std::min(due, linger_until);
-        if (looks_by_ == Clock::time_point::max()) {
-          wake_.wait(lock);
-        } else {
-          wake_.wait_until(lock, looks_by_);
-        }
-        looks_by_ = Clock::time_point::min();
-        continue;
-      }
-      // What is taken from the queue is added to the file before the lock on the files is let go, so that a line
-      // written on another thread meanwhile cannot come before it.
-      lock.unlock();
-      const std::scoped_lock files(files_mutex_);
-      lock.lock();
-      std::vector<Batch> batches = std::exchange(queue_, {});
-      const bool compact = std::exchange(compact_, false);
-      busy_ = true;
-      lock.unlock();
-      Apply(batches);
-      broken_ = broken_ || compact;
-      AppendLines(LinesOf(batches));
-      lock.lock();
-      const bool sync = compact || SyncDue() <= Clock::now();
-      lock.unlock();
-      const bool snapshot = broken_ || journal_bytes_ > std::max(kJournalBytes, snapshot_bytes_);
-      if (sync && (snapshot ? Compact() : SyncJournal())) on_disk_.store(applied_, std::memory_order_release);
-      lock.lock();
-      busy_ = false;
-      if (sync) {
-        tried_ = applied_;
-        last_sync_ = Clock::now();
-      }
-      // Hand-overs that come close after one another are looked for, rather than woken for.
-      if (!batches.empty()) {
-        if (now - last_round < 2 * kLinger) linger_until = Clock::now() + kLinger;
-        last_round = now;
-      }
-      finished_.notify_all();
-      if (stop_ && queue_.empty()) return;
+      wake_.wait(lock, stop, [&] { return job_ && !job_->ended; });
+      if (stop.stop_requested()) return;
+      const Job job = *job_;
+      const bool done = job.snapshot ? WriteSnapshot(lock, job) : SyncJournal(lock);
+      job_->ended = true;
+      job_->done = done;
+      done_.notify_all();
     }
   }
 
-  // Takes the changes into the copy.
-  void Apply(const std::vector<Batch>& batches) {
-    for (const Batch& batch : batches) {
-      const std::optional<Json> changes = Json::Parse(batch.line);
-      for (const auto& [key, value] : *changes->As<Json::Object>()) {
-        if (value.IsNull()) {
-          mirror_.erase(key);
-        } else {
-          mirror_.insert_or_assign(key, value);
-        }
-      }
-      applied_ = batch.covers;
-    }
-  }
-
-  // Under the lock on the files: puts the lines of those that are not in the file yet in lines_, and returns the
-  // count of changes that they bring it up to.
-  std::uint64_t LinesOf(const std::vector<Batch>& batches) {
-    lines_.clear();
-    std::uint64_t covers = in_file_.load(std::memory_order_relaxed);
-    for (const Batch& batch : batches) {
-      if (batch.covers <= covers) continue;
-      lines_ += batch.line;
-      lines_ += '\n';
-      covers = batch.covers;
-    }
-    return covers;
-  }
-
-  // Under the lock on the files: adds lines_ to the journal, which then holds the changes up to there. False where
-  // the journal is in doubt.
-  bool AppendLines(std::uint64_t covers) {
-    if (broken_) return false;
-    if (lines_.empty()) return true;
-    if (!Append(lines_)) return false;
-    in_file_.store(covers, std::memory_order_release);
-    return true;
-  }
-
-  // A failed write leaves the journal in doubt, so nothing more is added to it until a fresh snapshot replaces it.
-  bool Append(std::string_view lines) {
-    if (journal_ < 0) {
-      journal_ = open((folder_ / kJournal).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
-      journal_bytes_ = 0;
-      journal_listed_ = false;
-      if (journal_ < 0 || !WriteAll(journal_, header_)) return Failed("cannot write");
-      journal_bytes_ = header_.size();
-    }
-    if (!WriteAll(journal_, lines)) return Failed("cannot write");
-    journal_bytes_ += lines.size();
-    return true;
-  }
-
-  bool SyncJournal() {
-    if (journal_ < 0) return true;
-    if (fdatasync(journal_) != 0) return Failed("cannot sync");
+  // With the lock held on entry and on return, but not while the disk is waited for. The records up to the job's
+  // were added before it started, to the journal that is open.
+  bool SyncJournal(std::unique_lock<std::mutex>& lock) {
+    const int journal = journal_;
+    const bool listed = journal_listed_;
+    const fs::path folder = folder_;
+    if (journal < 0) return true;
+    lock.unlock();
     // A new file is only found after a power cut once its folder lists it.
-    if (!journal_listed_) journal_listed_ = Files::SyncFolder(folder_);
-    return journal_listed_;
+    const bool synced = FileSystem::Used().SyncData(journal) == 0 || Failed("cannot sync");
+    const bool found = synced && (listed || Files::SyncFolder(folder));
+    lock.lock();
+    journal_listed_ = journal_listed_ || found;
+    return found;
   }
 
-  // Once the snapshot has replaced the old one, the old journal is foreign to it, whatever state it is in, so it
-  // may go in any order after.
-  bool Compact() {
-    const std::string text = SnapshotText(mirror_);
-    if (!Files::Write(folder_ / kSnapshot, text)) return false;
-    header_ = HeaderOf(text);
-    snapshot_bytes_ = text.size();
-    CloseJournal();
-    unlink((folder_ / kJournal).c_str());
-    broken_ = false;
-    in_file_.store(applied_, std::memory_order_release);
-    return true;
-  }
-
-  // What was added to the journal may not have reached it whole.
   bool Failed(std::string_view what) {
     Log::Warning("{} {}: {}", what, (folder_ / kJournal).string(), std::strerror(errno));
-    CloseJournal();
-    broken_ = true;
     return false;
   }
 
+  // Writes the snapshot of the records up to the job's, then starts a journal of those that came after. Until the
+  // snapshot is on disk, the old journal goes on as it is: it holds all of those records.
+  bool WriteSnapshot(std::unique_lock<std::mutex>& lock, const Job& job) {
+    std::deque<Added> taken;
+    while (!queue_.empty() && queue_.front().number <= job.number) {
+      taken.push_back(std::move(queue_.front()));
+      queue_.pop_front();
+    }
+    const fs::path folder = folder_;
+    lock.unlock();
+    for (const Added& added : taken) Apply(*Json::Parse(added.changes), mirror_);
+    const std::string text = SnapshotText(job.number, mirror_);
+    const Files::Written written = Files::Replace(folder / kSnapshot, text);
+    lock.lock();
+    if (written != Files::Written::OnDisk) {
+      // The records stay for the next try.
+      queue_.insert(queue_.begin(), std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
+      return false;
+    }
+    snapshot_bytes_ = text.size();
+    StartJournal();
+    return true;
+  }
+
+  // Under the lock: a journal of the records that the snapshot does not hold takes the place of the old one.
+  void StartJournal() {
+    FileSystem& system = FileSystem::Used();
+    std::string records;
+    for (const Added& added : queue_) records += RecordOf(added.number, added.changes);
+    fs::path draft;
+    const int journal = Files::OpenDraft(folder_ / kJournal, draft);
+    if (journal < 0 || !system.WriteAll(journal, records) || system.Rename(draft, folder_ / kJournal) != 0) {
+      Failed("cannot start");
+      if (journal >= 0) {
+        system.Close(journal);
+        system.Unlink(draft);
+      }
+      return;
+    }
+    CloseJournal();
+    journal_ = journal;
+    journal_bytes_ = records.size();
+    journal_listed_ = false;
+    broken_ = false;
+    if (!queue_.empty()) appended_ = queue_.back().covers;
+  }
+
+  // Under the lock.
   void CloseJournal() {
-    if (journal_ >= 0) close(std::exchange(journal_, -1));
+    if (journal_ >= 0) FileSystem::Used().Close(std::exchange(journal_, -1));
   }
 
   std::mutex mutex_;
-  std::condition_variable wake_, finished_;
+  std::condition_variable_any wake_;
+  std::condition_variable done_;
   // Under mutex_.
-  std::vector<Batch> queue_;
-  bool busy_ = false;  // from taking the queue to the end of the round
-  bool stop_ = false;
-  bool compact_ = false;  // the store has been opened, and a fresh snapshot is wanted before anything is journalled
-  std::uint64_t handed_ = 0, hurried_ = 0, urgent_ = 0;
-  std::uint64_t tried_ = 0;  // the changes that the last sync was for, whether it worked or not
-  Clock::time_point last_sync_;
-  // When the writer looks at the queue next by itself: the least while it is at work, the most while it waits to be
-  // woken.
-  Clock::time_point looks_by_ = Clock::time_point::min();
-
-  // The thread's own, and files_mutex_ is held while the files are touched.
-  std::mutex files_mutex_;
   fs::path folder_;
-  Values mirror_;
-  std::string header_;
-  std::size_t snapshot_bytes_ = 0;
+  bool simulated_ = false;
   int journal_ = -1;
-  std::size_t journal_bytes_ = 0;
-  bool journal_listed_ = false;
-  bool broken_ = false;  // the journal is in doubt: nothing is added to it, and the next sync writes a snapshot
-  std::string lines_;    // what is being added to the journal
-  std::uint64_t applied_ = 0;
-  std::atomic<std::uint64_t> in_file_ = 0, on_disk_ = 0;
+  std::size_t journal_bytes_ = 0, snapshot_bytes_ = 0;
+  bool journal_listed_ = false;  // its folder has been synced since it was made
+  bool broken_ = false;          // a write to the journal failed: nothing more is added until a snapshot replaces it
+  std::uint64_t number_ = 0;     // of the last record added
+  // Counts of changes: those in the journal, those on disk, and the most that a caller has waited for.
+  std::uint64_t appended_ = 0, on_disk_ = 0, hurried_ = 0;
+  double last_try_ = 0;  // on the engine's clock, when the last sync or snapshot started
+  std::optional<Job> job_;
+  std::deque<Added> queue_;  // the records that the snapshot has yet to take in
+  // The thread's own: the values as of the last snapshot.
+  Values mirror_;
 
   std::jthread thread_;
 };
 
 Values values;
-std::set<std::string, std::less<>> unsent;  // the keys changed since the last hand-over
+std::set<std::string, std::less<>> unsent;  // the keys changed since the last record
 std::uint64_t changes = 0;                  // made since the process started
-std::uint64_t handed = 0;                   // of those, how many the writer has
-std::uint64_t hurried = 0;                  // the most that IsOnDisk has asked about
-bool repeatable = false;
-Writer writer;
-
-// The line is written here, of the changed keys alone, so that the frame hands over one block of memory and the
-// writer builds its copy of the values in its own.
-void HandOver() {
-  if (unsent.empty()) return;
-  Json::Object batch;
-  batch.reserve(unsent.size());
-  while (!unsent.empty()) {
-    auto key = unsent.extract(unsent.begin());
-    const auto entry = values.find(key.value());
-    batch.emplace_back(std::move(key.value()), entry != values.end() ? entry->second : Json());
-  }
-  handed = changes;
-  writer.Hand(Json(std::move(batch)).Dump(), changes);
-}
-
-void Changed(std::string_view key) {
-  ++changes;
-  if (!unsent.contains(key)) unsent.emplace(key);
-}
+Store store;
 
 template <class T>
 T Get(std::string_view key, T fallback) {
   const auto entry = values.find(key);
   T value{};
   return entry != values.end() && ReadJson(entry->second, value) ? value : fallback;
+}
+
+void Changed(std::string_view key) {
+  ++changes;
+  if (!unsent.contains(key)) unsent.emplace(key);
 }
 
 void Set(std::string_view key, Json value) {
@@ -459,28 +498,17 @@ void Set(std::string_view key, Json value) {
   Changed(entry->first);
 }
 
-void SetAside(const fs::path& damaged) {
-  std::error_code error;
-  fs::path aside;
-  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
-    aside = fmt::format("{}.damaged-{}", damaged.string(), number);
+// The record is of the changed keys alone.
+void AddRecord() {
+  if (unsent.empty()) return;
+  Json::Object batch;
+  batch.reserve(unsent.size());
+  while (!unsent.empty()) {
+    auto key = unsent.extract(unsent.begin());
+    const auto entry = values.find(key.value());
+    batch.emplace_back(std::move(key.value()), entry != values.end() ? entry->second : Json());
   }
-  fs::rename(damaged, aside, error);
-  if (error) throw std::runtime_error(fmt::format("{} is damaged and cannot be set aside", damaged.string()));
-  Log::Warning("the stored settings were damaged; they are kept as {}", aside.string());
-}
-
-// Drafts of the snapshot as they were once named, which the data folder's own clean-up does not know.
-void RemoveOldDrafts(const fs::path& folder) {
-  const std::string prefix = std::string(kSnapshot) + ".";
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
-        std::all_of(name.begin() + prefix.size(), name.end(), [](unsigned char c) { return std::isalnum(c); })) {
-      fs::remove(entry.path(), error);
-    }
-  }
+  store.Add(Json(std::move(batch)).Dump(), changes);
 }
 
 }  // namespace
@@ -518,65 +546,51 @@ void Prefs::DeleteKey(std::string_view key) {
 }
 
 std::uint64_t Prefs::Changes() { return changes; }
-
-bool Prefs::IsOnDisk(std::uint64_t count) {
-  // A simulated run can be killed but cannot lose power, so what is in the file is as good as synced there; and the
-  // answer may not hang on the speed of the disk or of another thread, so the changes asked about are written here.
-  if (repeatable) {
-    if (writer.InFile() >= count) return true;
-    if (count > handed) HandOver();
-    if (!writer.WriteHanded()) writer.Finish(count);
-    return writer.InFile() >= count;
-  }
-  if (writer.OnDisk() >= count) return true;
-  if (count > handed) HandOver();
-  if (count > hurried) {
-    hurried = count;
-    writer.Hurry(count);
-  }
-  return writer.OnDisk() >= count;
-}
+bool Prefs::IsOnDisk(std::uint64_t count) { return store.OnDisk(count); }
 
 void Prefs::Save() {
-  HandOver();
-  writer.Finish(changes);
+  AddRecord();
+  store.Settle(changes, true);
 }
 
-void Prefs::SaveInBackground() { HandOver(); }
+void Prefs::AwaitThread() { store.AwaitJob(); }
 
-void Prefs::WriteHandedOver() {
-  if (repeatable) writer.WriteHanded();
+void Prefs::FinishFrame(double now) {
+  AddRecord();
+  store.Pace(now);
 }
-
-void Prefs::AwaitWriter() { writer.AwaitWritten(); }
 
 Json Prefs::Written() {
-  const Stored stored = writer.ReadBack();
+  const Stored stored = store.ReadBack();
   return Json::Object(stored.values.begin(), stored.values.end());
 }
 
-void Prefs::Open(bool repeatable_writes) {
-  writer.Close();
-  repeatable = repeatable_writes;
+void Prefs::Open(bool simulated) {
+  AddRecord();
+  store.Close(changes);
   values.clear();
-  unsent.clear();
-  handed = hurried = changes;
   const fs::path folder = Files::DataFolder();
-  RemoveOldDrafts(folder);
   Stored stored = ReadStore(folder);
-  if (stored.damaged_snapshot) {
-    SetAside(folder / kSnapshot);
-    if (stored.has_journal) SetAside(folder / kJournal);
-    stored = Stored{};
-  } else if (stored.journal == Stored::Journal::Damaged) {
-    SetAside(folder / kJournal);
-  } else if (stored.journal == Stored::Journal::Torn) {
-    Log::Info("the last change to the stored settings was cut short, and is dropped");
+  if (!stored.flaws.empty()) {
+    Log::Warning("the stored settings were damaged ({}); what is whole is kept", fmt::join(stored.flaws, "; "));
+  }
+  if (stored.journal_damaged) SetAside(folder / kJournal, true);
+  if (stored.snapshot == Stored::Snapshot::Damaged) SetAside(folder / kSnapshot, false);
+  // A journal that cannot go on as it is gives way to a fresh snapshot of all that was read, and a journal after it.
+  // Until the snapshot is on disk, the old journal stays as it was, and takes no more records.
+  const bool fold = stored.has_journal && !stored.journal_goes_on;
+  bool broken = false;
+  if (fold) {
+    const std::string text = SnapshotText(stored.number, stored.values);
+    broken = Files::Replace(folder / kSnapshot, text) != Files::Written::OnDisk;
+    if (!broken) {
+      FileSystem::Used().Unlink(folder / kJournal);
+      stored.snapshot_bytes = text.size();
+      stored.has_journal = false;
+    }
   }
   values = stored.values;
-  // Later lines may not follow a torn one, nor go on from a journal of another snapshot: the journal starts afresh.
-  writer.Open(folder, std::move(stored.values), stored.header, stored.snapshot_bytes,
-              !stored.has_snapshot || stored.has_journal, changes);
+  store.Open(folder, stored, broken, simulated, changes);
 }
 
 }  // namespace tumblo

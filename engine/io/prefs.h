@@ -1,4 +1,4 @@
-// The key-value settings store. Changes reach the file soon after the end of their frame, and the disk soon after.
+// The key-value settings store. Changes reach the file at the end of their frame, and the disk soon after.
 #pragma once
 
 #include <cstdint>
@@ -29,33 +29,30 @@ class Prefs {
   static void SetJson(std::string_view key, Json value);
   static void DeleteKey(std::string_view key);
 
-  // Writes now, if anything has changed. The frame waits for the disk, so this is for moments outside play.
+  // Makes all changes last through a power cut now, in a fresh snapshot, and waits for the disk: this is for moments
+  // outside play.
   static void Save();
 
-  // Changes are counted as they are made. Whether all of the first that many are on disk: it turns true once the
-  // background writer has synced them, which is never waited for, and asking hurries the sync. On simulated time
-  // (see Open) asking writes them to the file instead, and the answer is yes unless the file cannot be written.
+  // Changes are counted as they are made. Whether all of the first that many are on disk, so that a power cut keeps
+  // them: it turns true at the end of the frame that sees the store's thread done with their sync, and asking brings
+  // that sync closer.
   static std::uint64_t Changes();
   static bool IsOnDisk(std::uint64_t changes);
 
   // --- The engine's side
 
-  // Reads the store from the data folder. A damaged one is set aside under another name. With `repeatable`, a
-  // change counts as on disk once it is in the file, as a run on simulated time may be killed but never loses power,
-  // and IsOnDisk adds what it asks about to the file itself, so that the run hangs neither on the disk's speed nor on
-  // the writer's.
-  static void Open(bool repeatable = false);
-  // Hands what has changed to the writer, which adds it to the file within a few milliseconds, also while a write is
-  // under way: a frame never waits for the disk.
-  static void SaveInBackground();
-  // On simulated time, adds what has been handed over to the file at once, on this thread. The engine calls it before
-  // the run waits for a request, as that is where a run on simulated time is seen from outside, and may be killed.
-  static void WriteHandedOver();
+  // Reads the store from the data folder, keeping what is whole. What is damaged is set aside under another name,
+  // with a warning.
+  static void Open(bool simulated = false);
+  // At the end of a frame: adds what it changed to the store's file, so that a kill loses none of it, and starts the
+  // sync that is due by the engine's clock, `now`, which the frame does not wait for.
+  static void FinishFrame(double now);
 
   // --- For tests
 
-  // Waits until what was handed to the writer is in the file, and a sync that was asked for has been made.
-  static void AwaitWriter();
+  // Waits until the store's thread has ended the sync or snapshot that it has under way.
+  static void AwaitThread();
+
   // What the files hold, read as Open would read them. Safe on any thread.
   static Json Written();
 };

@@ -341,7 +341,6 @@ TEST_P(KilledAfterPaying, GetsItAtTheNextStart) {
     AppRun run(folder.Path());
     EnterBoard(run);
     GetParam().pay(run);
-    Prefs::AwaitWriter();
     EndProcess();
   });
   for (const int expected : {1, 0}) {
@@ -352,7 +351,6 @@ TEST_P(KilledAfterPaying, GetsItAtTheNextStart) {
       EnterBoard(run);
       if (expected == 1) run.Picture(fmt::format("board_restarted_{}", GetParam().name));
       EXPECT_EQ(GetParam().effects(run, traffic), expected) << "at restart " << 2 - expected;
-      Prefs::AwaitWriter();
     };
     expected == 1 ? InOwnProcess(restart) : restart();
   }

@@ -211,7 +211,9 @@ TEST(KeptRestart, AListKeptAsOneTextOpensWholeAndInOrder) {
     EXPECT_EQ(ScoresIn(store.Waiting<FeedbackBody>("/test")), scores);
     EXPECT_FALSE(Prefs::HasKey("kept.test"));
     EXPECT_EQ(Prefs::KeysStartingWith("kept.test.").size(), scores.size());
-    run.Play("wait 0.1");
+    // Asking brings the sync to within a tenth of a second.
+    Prefs::IsOnDisk(Prefs::Changes());
+    run.Play("wait 0.2");
     ASSERT_TRUE(Prefs::IsOnDisk(Prefs::Changes()));
   });
 
