@@ -72,19 +72,21 @@ TEST_F(Kept, GoOneAtATimeInTheirOrderUntilEachIsAnswered) {
   EXPECT_THAT(Prefs::KeysStartingWith("kept.test"), testing::IsEmpty());
 }
 
-// A status that says the request will never be taken ends it as a refusal, and it holds back nothing behind it. One
-// about the session, the moment or the server is tried again.
-TEST_F(Kept, AStatusThatTurnsTheRequestDownEndsItAsARefusal) {
+// A status that says the request will never be taken ends it as a refusal, and it holds back nothing behind it, once
+// it comes again after the server has answered another request: the store asks for the time meanwhile. One about the
+// session, the moment or the server is tried again.
+TEST_F(Kept, AStatusThatTurnsTheRequestDownEndsItOnceTheServerIsHeardBesides) {
   EnterGame();
   KeptRequests store("test");
   store.OnAnswer<GameGoldState>("/test/a", Note("handler of a"));
   store.Start();
-  const std::pair<int, bool> cases[] = {{400, true},  {403, true},  {404, true},  {410, true}, {401, false},
-                                        {408, false}, {429, false}, {500, false}, {503, false}};
+  const std::pair<int, bool> cases[] = {{400, true},  {403, true},  {404, true},  {410, true},
+                                        {401, false}, {408, false}, {421, false}, {425, false},
+                                        {429, false}, {500, false}, {503, false}};
   for (const auto& [status, turns_down] : cases) {
     heard.clear();
     const int sent = traffic.Count("/test/a");
-    traffic.Answer("/test/a", turns_down ? std::vector{Response::Status(status)}
+    traffic.Answer("/test/a", turns_down ? std::vector{Response::Status(status), Response::Status(status)}
                                          : std::vector{Response::Status(status), Response::Status(status), kAccepted});
     traffic.Answer("/test/b", {kAccepted});
     store.Send(Request<GameGoldState>("/test/a", FeedbackBody{.score = 5}), Note("a"));
@@ -92,9 +94,35 @@ TEST_F(Kept, AStatusThatTurnsTheRequestDownEndsItAsARefusal) {
     Play("wait 2");
     const std::string kind = turns_down ? "Refused" : "Ok";
     EXPECT_THAT(heard, ElementsAre("handler of a " + kind, "a " + kind, "b Ok")) << status;
-    EXPECT_EQ(traffic.Count("/test/a") - sent, turns_down ? 1 : 3) << status;
+    EXPECT_EQ(traffic.Count("/test/a") - sent, turns_down ? 2 : 3) << status;
     EXPECT_TRUE(store.Empty()) << status;
   }
+}
+
+// Something between the game and the server that answers every request with a status, as a proxy or a captive network
+// may, ends nothing: once requests get through, the request is answered. A request that the server itself has no
+// route for still ends soon after.
+TEST_F(Kept, AStatusFromAnythingOnTheWayEndsNothing) {
+  EnterGame();
+  KeptRequests store("test");
+  store.Start();
+  std::atomic<bool> relay_refuses = true;
+  app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
+    if (relay_refuses) return Response::Status(403);
+    return request.path == "/test/a" || request.path == "/test/b" ? kAccepted : serve();
+  });
+  store.Send(Request<GameGoldState>("/test/a", FeedbackBody{.score = 5}), Note("a"));
+  Play("wait 120");
+  EXPECT_TRUE(heard.empty());
+  relay_refuses = false;
+  Play("wait 31");
+  EXPECT_THAT(heard, ElementsAre("a Ok"));
+
+  store.Send(Request<GameGoldState>("/test/nowhere"), Note("nowhere"));
+  store.Send(Request<GameGoldState>("/test/b"), Note("b"));
+  Play("wait 1");
+  EXPECT_THAT(heard, ElementsAre("a Ok", "nowhere Refused", "b Ok"));
+  EXPECT_TRUE(store.Empty());
 }
 
 // Only the first request has gone out, so any later one may take another body; it goes out with that body, once that
@@ -186,6 +214,40 @@ TEST(KeptRestart, ARequestKeptAtAKillGoesOutAfterTheNextStart) {
   EXPECT_EQ(FromJson<FeedbackBody>(traffic.Bodies("/test")[0]).value().commonParam.accessToken,
             PlayZone::BaseParam.accessToken);
   EXPECT_TRUE(store.Empty());
+}
+
+// Whatever a power cut leaves, the first request that the store holds is the only one that may have gone out: the
+// next one goes out once the answered one is deleted on disk. Here the files are set to what they held as the second
+// went out, as a power cut then would leave them; the second is not taken for one that may still change.
+TEST(KeptRestart, ARequestThatMayHaveGoneOutIsNeverAmendedAfterAPowerCut) {
+  const TemporaryFolder folder;
+  const auto on_disk = folder.Path() / "as-b-went-out.json";
+  InOwnProcess([&] {
+    AppRun run(folder.Path());
+    ASSERT_TRUE(ReachesTheGame(run));
+    run.app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
+      if (request.path == "/test/a") return kAccepted;
+      if (request.path != "/test/b") return serve();
+      std::ofstream(on_disk) << Prefs::Written().Dump();
+      EndProcess();
+    });
+    KeptRequests store("test");
+    store.Start();
+    store.Send(Request<>("/test/a", FeedbackBody{.score = 1}));
+    store.Send(Request<>("/test/b", FeedbackBody{.score = 2}));
+    (void)run.RunUntil([] { return false; }, 2);
+    FAIL() << "the second request never went out";
+  });
+  for (const char* file : {"prefs.json", "prefs.log"}) std::filesystem::remove(folder.Path() / file);
+  std::filesystem::rename(on_disk, folder.Path() / "prefs.json");
+
+  AppRun run(folder.Path());
+  ASSERT_TRUE(ReachesTheGame(run));
+  KeptRequests store("test");
+  const std::vector<KeptRequests::Kept<FeedbackBody>> waiting = store.WaitingWithHandles<FeedbackBody>("/test/b");
+  ASSERT_EQ(waiting.size(), 1u);
+  EXPECT_TRUE(store.Waiting<FeedbackBody>("/test/a").empty()) << "the answered one";
+  EXPECT_FALSE(store.Amend(waiting[0].handle, Request<>("/test/b", FeedbackBody{.score = 3})));
 }
 
 // An earlier version kept the whole list as one text. A store of it opens with all of it, in its order, and goes over
