@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "engine/io/prefs.h"
+#include "engine/io/web.h"
+#include "engine/motion/routine.h"
 #include "protocol/account.h"
 #include "tests/support/online_test.h"
 
@@ -179,6 +181,29 @@ TEST_F(Kept, ARequestGoesOutOnceTheWriteAfterItsFrameHasFinished) {
   EXPECT_TRUE(kept_on_disk);
 }
 
+// After a power cut the first request that the store holds is the only one that may have gone out, so a later one
+// may be amended: the next goes out only once the answered one is deleted on disk. Here the end of the frame that heard
+// the answer looks whether the next has gone out while the files still hold the answered one.
+TEST_F(Kept, TheNextRequestGoesOutOnceTheAnsweredOneIsDeletedOnDisk) {
+  EnterGame();
+  KeptRequests store("test");
+  store.Start();
+  traffic.Answer("/test/a", {kAccepted});
+  traffic.Answer("/test/b", {kAccepted});
+  bool gone_out_beside_the_answered = false;
+  const auto look_at_the_end_of_the_frame = [&](const Outcome<GameGoldState>&) {
+    StartRoutine(&store, [](bool* seen) -> Routine {
+      co_await EndOfFrame();
+      *seen = Web::InFlight() > 0 && Prefs::Written().Dump().find("/test/a") != std::string::npos;
+    }(&gone_out_beside_the_answered));
+  };
+  store.Send(Request<GameGoldState>("/test/a"), {kNoOwner, look_at_the_end_of_the_frame});
+  store.Send(Request<GameGoldState>("/test/b"), Note("b"));
+  Play("wait 0.5");
+  EXPECT_THAT(heard, ElementsAre("b Ok"));
+  EXPECT_FALSE(gone_out_beside_the_answered);
+}
+
 // The request is on disk before it first goes out, and after a kill only the handler of its path is left to hear it.
 TEST(KeptRestart, ARequestKeptAtAKillGoesOutAfterTheNextStart) {
   const TemporaryFolder folder;
@@ -214,40 +239,6 @@ TEST(KeptRestart, ARequestKeptAtAKillGoesOutAfterTheNextStart) {
   EXPECT_EQ(FromJson<FeedbackBody>(traffic.Bodies("/test")[0]).value().commonParam.accessToken,
             PlayZone::BaseParam.accessToken);
   EXPECT_TRUE(store.Empty());
-}
-
-// Whatever a power cut leaves, the first request that the store holds is the only one that may have gone out: the
-// next one goes out once the answered one is deleted on disk. Here the files are set to what they held as the second
-// went out, as a power cut then would leave them; the second is not taken for one that may still change.
-TEST(KeptRestart, ARequestThatMayHaveGoneOutIsNeverAmendedAfterAPowerCut) {
-  const TemporaryFolder folder;
-  const auto on_disk = folder.Path() / "as-b-went-out.json";
-  InOwnProcess([&] {
-    AppRun run(folder.Path());
-    ASSERT_TRUE(ReachesTheGame(run));
-    run.app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
-      if (request.path == "/test/a") return kAccepted;
-      if (request.path != "/test/b") return serve();
-      std::ofstream(on_disk) << Prefs::Written().Dump();
-      EndProcess();
-    });
-    KeptRequests store("test");
-    store.Start();
-    store.Send(Request<>("/test/a", FeedbackBody{.score = 1}));
-    store.Send(Request<>("/test/b", FeedbackBody{.score = 2}));
-    (void)run.RunUntil([] { return false; }, 2);
-    FAIL() << "the second request never went out";
-  });
-  for (const char* file : {"prefs.json", "prefs.log"}) std::filesystem::remove(folder.Path() / file);
-  std::filesystem::rename(on_disk, folder.Path() / "prefs.json");
-
-  AppRun run(folder.Path());
-  ASSERT_TRUE(ReachesTheGame(run));
-  KeptRequests store("test");
-  const std::vector<KeptRequests::Kept<FeedbackBody>> waiting = store.WaitingWithHandles<FeedbackBody>("/test/b");
-  ASSERT_EQ(waiting.size(), 1u);
-  EXPECT_TRUE(store.Waiting<FeedbackBody>("/test/a").empty()) << "the answered one";
-  EXPECT_FALSE(store.Amend(waiting[0].handle, Request<>("/test/b", FeedbackBody{.score = 3})));
 }
 
 // An earlier version kept the whole list as one text. A store of it opens with all of it, in its order, and goes over
