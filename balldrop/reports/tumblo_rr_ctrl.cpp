@@ -1,11 +1,14 @@
 #include "balldrop/reports/tumblo_rr_ctrl.h"
 
+#include <charconv>
 #include <optional>
 
 #include "balldrop/config/tumblo_config.h"
 #include "balldrop/pools/fruit_sprite_aggregate.h"
 #include "balldrop/slots/slot_prizes.h"
 #include "balldrop/wallet/tumblo_assets_ctrl.h"
+#include "engine/core/log.h"
+#include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "framework/core/saturate.h"
 #include "online/clock/server_now_time.h"
@@ -17,9 +20,11 @@ constexpr char kPath[] = "/reward/report";
 // The peg income gathered and not yet reported.
 constexpr char kUnreportedTokens[] = "unreportedtokens";
 constexpr char kUnreportedCash[] = "unreportedcash";
-// Each report is named by the series of this install and its number in it.
-constexpr char kReportSeries[] = "reportseries";
-constexpr char kReportNumber[] = "reportnumber";
+// Where an earlier version kept the series of its reports' names and the last number in it.
+constexpr char kOldReportSeries[] = "reportseries";
+constexpr char kOldReportNumber[] = "reportnumber";
+// The last series that names reports, in a file of its own beside the settings store.
+constexpr char kSeriesFile[] = "report-series";
 // The server's answer to a report that it has counted before.
 constexpr int kRepeated = 409;
 // The server refuses more than these in one report, of an amount and of a fruit.
@@ -32,15 +37,47 @@ struct KeptReport {
   FIELD(TumbloReportRewardData, action);
 };
 
-// Kept in the same frame as the report, so that no name is given twice, also after a kill. A store that was lost
-// starts a new series, which no earlier report of this player has used.
-std::string NextReportId() {
-  if (!Prefs::HasKey(kReportSeries)) {
-    Prefs::SetString(kReportSeries, fmt::format("{:x}", ServerNowTime::Instance().GetTimeStamp()));
+// A name is given to one body only, whatever the settings store loses: a series is new for every run, and its
+// numbers are counted in memory. The series is the server's time as the run first applies its start data, made later
+// than the last one noted in its own file, which is on disk before any report of the new series can go out: what
+// sets the store back in time (a journal cut short, a damaged line, a power cut's lost tail) leaves it be, and a run on
+// simulated time, whose clock goes back to the start of a killed run, still names apart from that run.
+struct ReportNames {
+  std::int64_t series = 0;
+  int last_number = 0;
+};
+
+std::optional<ReportNames> report_names;
+
+std::int64_t LastSeries() {
+  std::int64_t last = 0;
+  if (const std::optional<std::string> noted = Files::Read(Files::DataFolder() / kSeriesFile)) {
+    last = FromJson<std::int64_t>(*noted).value_or(0);
   }
-  const int number = Prefs::GetInt(kReportNumber) + 1;
-  Prefs::SetInt(kReportNumber, number);
-  return fmt::format("{}-{}", Prefs::GetString(kReportSeries), number);
+  // An earlier version's series, which its reports that still wait are named by.
+  if (Prefs::HasKey(kOldReportSeries)) {
+    const std::string old = Prefs::GetString(kOldReportSeries);
+    std::int64_t old_series = 0;
+    std::from_chars(old.data(), old.data() + old.size(), old_series, 16);
+    last = std::max(last, old_series);
+  }
+  return last;
+}
+
+void BeginReportSeries() {
+  if (report_names) return;
+  const std::int64_t series = std::max(ServerNowTime::Instance().GetTimeStamp(), LastSeries() + 1);
+  if (!Files::Write(Files::DataFolder() / kSeriesFile, ToJson(series))) {
+    Log::Warning("The series of report names cannot be noted; a loss of settings could bring it back");
+  }
+  report_names = ReportNames{.series = series};
+  Prefs::DeleteKey(kOldReportSeries);
+  Prefs::DeleteKey(kOldReportNumber);
+}
+
+std::string NextReportId() {
+  BeginReportSeries();
+  return fmt::format("{:x}-{}", report_names->series, ++report_names->last_number);
 }
 
 // What the report adds to the tokens and cash.
@@ -151,13 +188,17 @@ void TumbloRRCtrl::Start() {
   reports.Start();
 }
 
-// A report that an earlier run sent, and whose reply the kill took, is in the start data already: the wallet then
-// counted it twice.
+// The wallet shows what the server holds, with what still waits for its answer. A report that the server refuses is
+// not the server's, so what it added is taken back; so is one that an earlier run sent and whose reply the kill took,
+// as the start data hold it already and the wallet counted it twice (a repeat, which the server counted, is refused
+// only then).
 void TumbloRRCtrl::OnAnswer(const Outcome<>& outcome) {
   if (unanswered.empty()) return;
   const Unanswered answered = std::move(unanswered.front());
   unanswered.pop_front();
-  if (!answered.counted_in || !outcome.Refused() || outcome.code != kRepeated) return;
+  if (!outcome.Refused() || (outcome.code == kRepeated && !answered.counted_in)) return;
+  if (outcome.code != kRepeated)
+    Log::Warning("A report of {} is refused: {}", answered.action.type.Str(), outcome.message);
   const TumbloReportRewardData& action = answered.action;
   TumbloAssetsCtrl& wallet = TumbloAssetsCtrl::Instance();
   wallet.AssetsChanges(TumbloConfig::COMMON_REWARD_Token, Saturate(action.tokenIncome), false);
@@ -169,6 +210,7 @@ void TumbloRRCtrl::OnAnswer(const Outcome<>& outcome) {
 }
 
 void TumbloRRCtrl::Init() {
+  BeginReportSeries();
   // What this run gathered is in the store as well, so the store alone says what is pending.
   OLD_Golds = std::max(Prefs::GetInt(kUnreportedTokens), 0);
   OLD_Cash = std::max(Prefs::GetInt(kUnreportedCash), 0);

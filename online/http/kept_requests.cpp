@@ -12,6 +12,9 @@ namespace {
 
 // The server's refusal of a token that it does not know.
 constexpr int kNotLoggedIn = 401;
+// A request that every client makes now and then, which changes nothing: its answer shows that the server can be
+// reached.
+constexpr char kProbe[] = "/index/appTime";
 
 // One request as the settings store keeps it.
 struct KeptRecord {
@@ -150,8 +153,28 @@ void KeptRequests::TryAgainLater() {
   pause_ = std::min(2 * pause_, request_detail::kLongestPause);
 }
 
+void KeptRequests::AskTheServer() {
+  if (std::exchange(asking_, true)) return;
+  Request<>(kProbe).Send({this, &KeptRequests::OnServerAsked});
+}
+
+void KeptRequests::OnServerAsked(const Outcome<>&) { asking_ = false; }
+
 void KeptRequests::OnReply(int status, bool delivered, const std::string& text) {
+  Entry& first = entries_.front();
   const bool turned_down = !delivered && request_detail::TurnsDown(status);
+  const std::optional<std::uint64_t> turned_down_before = std::exchange(first.turned_down_at, std::nullopt);
+  if (turned_down) {
+    // A status may come from anything on the way, for every request alike. It is the server's own word on this one
+    // only if the server has answered another request since this one was last turned down so; until then it is asked
+    // for the time, so that a request that it will never take holds back nothing for long.
+    const std::uint64_t heard = request_detail::ServerReplies();
+    if (!turned_down_before || heard == *turned_down_before) {
+      first.turned_down_at = heard;
+      AskTheServer();
+      return TryAgainLater();
+    }
+  }
   const request_detail::Opened reply =
       turned_down ? request_detail::TurnedDown(status, text) : request_detail::Open(delivered, text);
   const Verdict& verdict = reply.verdict;
@@ -160,7 +183,9 @@ void KeptRequests::OnReply(int status, bool delivered, const std::string& text) 
   const Entry answered = std::move(entries_.front());
   entries_.pop_front();
   Prefs::DeleteKey(KeyOf(answered.number));
-  // It would be turned down however often it were sent, and must not hold back those behind it.
+  // The next one goes out only once the answered one is gone from the disk as well: after a power cut the first that
+  // the store holds is the only one that may have gone out, and any later one may still be amended.
+  if (!entries_.empty()) Changed(entries_.front());
   if (turned_down) Log::Warning("{} is turned down with HTTP {}, and is not kept any longer", answered.path, status);
   pause_ = request_detail::kFirstPause;
   if (const auto handlers = handlers_.find(answered.path); handlers != handlers_.end()) {

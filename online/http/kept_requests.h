@@ -8,13 +8,16 @@
 // A request is put in the settings store in the frame that sends it, with whatever that frame changed, so after a kill
 // both or neither are on disk; its first attempt waits until they are. The requests of one store then go out one at
 // a time, in the order they were made, so a level's report reaches the server before its claim and a server that is
-// down hears one request, with the growing pauses of a repeated Request. Only an answer ends one: an Ok, a refusal,
-// a reply that the server sent but that lacks what is needed, or an HTTP status that turns the request down for good
-// (see request_detail::TurnsDown), which is heard as a refusal. A refusal for a wrong token is about the session, not
-// the request, and counts as a failure. What is still kept at a kill goes out again after the next Start.
+// down hears one request, with the growing pauses of a repeated Request. Only the server's answer ends one: an Ok, a
+// refusal, a reply that the server sent but that lacks what is needed, or an HTTP status that turns the request down
+// (see request_detail::TurnsDown) a second time, when the server has answered another request in between, so that
+// the status is not a proxy's or a captive network's; that is heard as a refusal. A refusal for a wrong token is about
+// the session, not the request, and counts as a failure. What is still kept at a kill goes out again after the next
+// Start.
 //
-// Only the first request of a store has ever gone out, in this run or before a kill; every later one may still be
-// amended, so that one that waits can take in what comes after it (Amend), and a long outage leaves few of them.
+// Only the first request of a store has ever gone out, in this run or before a kill: the next one goes out only once
+// the answered one is deleted on disk. Every later one may still be amended, so that one that waits can take in what
+// comes after it (Amend), and a long outage leaves few of them.
 //
 // Each request is kept under a key of its own, so a new one writes one key, an answer deletes one and an amendment
 // rewrites one. The body's `commonParam` is filled in at every attempt from PlayZone::BaseParam, as it then stands: a
@@ -115,6 +118,8 @@ class KeptRequests : public Tracked {
     std::optional<std::uint64_t> held_in;
     // It has been posted, in this run or perhaps before a kill, so it may no longer change.
     bool gone = false;
+    // Its last attempt was turned down by an HTTP status, when the server had given that many replies.
+    std::optional<std::uint64_t> turned_down_at;
   };
 
   Handle Keep(std::string path, Json::Object body, Listener done);
@@ -127,6 +132,8 @@ class KeptRequests : public Tracked {
   bool FirstIsOnDisk() const;
   void SendFirst();
   void TryAgainLater();
+  void AskTheServer();
+  void OnServerAsked(const Outcome<>& outcome);
   void OnReply(int status, bool delivered, const std::string& text);
 
   std::string key_;
@@ -137,6 +144,7 @@ class KeptRequests : public Tracked {
   bool in_flight_ = false;  // the first entry has been sent, or waits for its next attempt or for the disk
   bool noting_ = false;     // a routine waits for the end of the frame, to note what holds the entries changed in it
   bool first_waits_for_frame_ = false;  // and then sends the first
+  bool asking_ = false;                 // whether the server can be reached, after a status turned the first down
   float pause_ = request_detail::kFirstPause;
 };
 

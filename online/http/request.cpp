@@ -26,6 +26,8 @@ void Make(const Attempt& attempt) {
                                             }});
 }
 
+std::uint64_t server_replies = 0;
+
 }  // namespace
 
 Opened Open(bool delivered, const std::string& text) {
@@ -33,12 +35,18 @@ Opened Open(bool delivered, const std::string& text) {
   // The data's type is judged later: a refusal may hold anything there.
   std::optional<Reply<Json>> reply = FromJson<Reply<Json>>(text);
   if (!reply) return {{.message = "The reply cannot be read"}};
+  ++server_replies;
   Opened opened{{reply->code == 0 ? Verdict::Kind::Ok : Verdict::Kind::Refused, reply->code, reply->message, text}};
   if (reply->data) opened.data = std::move(*reply->data);
   return opened;
 }
 
-bool TurnsDown(int status) { return status >= 400 && status < 500 && status != 401 && status != 408 && status != 429; }
+std::uint64_t ServerReplies() { return server_replies; }
+
+bool TurnsDown(int status) {
+  if (status < 400 || status >= 500) return false;
+  return status != 401 && status != 408 && status != 421 && status != 425 && status != 429;
+}
 
 Opened TurnedDown(int status, const std::string& error) {
   return {{.kind = Verdict::Kind::Refused, .message = error, .status = status}};

@@ -10,6 +10,7 @@
 //   }
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -60,8 +61,15 @@ struct Opened {
 
 Opened Open(bool delivered, const std::string& text);
 
-// Whether an HTTP status says that the server will never take the request as it is: 4xx, but for a session that it
-// does not know (401), a request that came too slowly (408) and too many requests (429), which are about the moment.
+// How many replies of this run have deciphered and read as the server's envelope, to whichever request. Anything
+// between the game and the server can answer with a status, but only the server can answer so: once it has, it is
+// reachable and is itself.
+std::uint64_t ServerReplies();
+
+// Whether an HTTP status may say that the server will never take the request as it is: 4xx, but for a session that it
+// does not know (401), a request that came too slowly (408), one sent to the wrong host (421) or too early (425), and
+// too many requests (429), which are about the moment. Such a status can come from anything on the way, for every
+// request alike, so it is the server's word on one request only when the server has been heard from besides.
 bool TurnsDown(int status);
 // The refusal that such a status comes to.
 Opened TurnedDown(int status, const std::string& error);

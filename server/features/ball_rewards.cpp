@@ -10,8 +10,13 @@ namespace {
 
 constexpr std::size_t kLongestReportId = 100;
 
-// The day is noted now because the report may come after midnight, and must not use up the next day's reward.
+// The day is noted now because the report may come after midnight, and must not use up the next day's reward. A
+// reward claimed today is not offered again: the app notes the day too, but a loss of its settings can take that back.
 void OfferDailyReward(Call& call, BaseData& data) {
+  if (call.db.Value<std::string>("SELECT claimed FROM daily_rewards WHERE uid = ?", call.player.uid) ==
+      call.now.Day()) {
+    return;
+  }
   call.db.Run("INSERT INTO daily_rewards VALUES (?, ?, '') ON CONFLICT DO UPDATE SET offered = excluded.offered",
               call.player.uid, call.now.Day());
   data.dailyReward = ProductData{

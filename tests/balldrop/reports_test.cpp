@@ -129,6 +129,125 @@ TEST_F(BoardTest, AnOutageLeavesAFewSmallReportsThatBringEverythingOnce) {
   RecordProperty("most_bytes", static_cast<int>(most_bytes));
 }
 
+// A report that the server refuses is not the server's: the wallet takes back what it showed.
+TEST_F(BoardTest, AReportThatTheServerRefusesIsTakenBackFromTheWallet) {
+  EnterBoard(*this, QuietStart);
+  const Wallet before = Shown();
+  traffic.Answer(kReport, {Refusal("No such reward.")});
+  Rewards().GetInBottleReward(Reward("token", 30));
+  Play("wait 0.1");
+  Rewards().GetInBottleReward(Reward("cash", 50));
+  Play("wait 1");
+  EXPECT_EQ(Shown(), (Wallet{before.token, before.cash + 50, 0}));
+  EXPECT_EQ(Of(StoredPlayer(*this)), Shown());
+}
+
+// A relay between the game and its server that answers every request with 403 for two minutes, from the moment a
+// bucket pays, does not end its report: once requests get through, the server has it, once.
+TEST_F(BoardTest, AReportOutlastsARelayThatTurnsEveryRequestDown) {
+  EnterBoard(*this, QuietStart);
+  const Wallet before = Shown();
+  std::atomic<bool> relay_refuses = true;
+  std::atomic<int> reports_heard = 0;
+  app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
+    if (relay_refuses) return Response::Status(403);
+    if (request.path == kReport) ++reports_heard;
+    return serve();
+  });
+  Rewards().GetInBottleReward(Reward("token", 30));
+  Play("wait 120");
+  relay_refuses = false;
+  Play("wait 31");
+  EXPECT_EQ(reports_heard, 1);
+  EXPECT_EQ(Shown(), (Wallet{before.token + 30, before.cash, 0}));
+  EXPECT_EQ(Of(StoredPlayer(*this)), Shown());
+}
+
+// Every file of the settings store, which the tests below set back in time as a loss of its tail would.
+std::vector<std::filesystem::path> StoreFiles(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file() && entry.path().filename().string().starts_with("prefs")) files.push_back(entry.path());
+  }
+  return files;
+}
+
+void CopyStore(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::create_directories(to);
+  for (const std::filesystem::path& file : StoreFiles(to)) std::filesystem::remove(file);
+  for (const std::filesystem::path& file : StoreFiles(from)) {
+    std::filesystem::copy_file(file, to / file.filename(), std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
+// Copies the store aside once all that the run changed is on disk.
+void KeepAsideWhenOnDisk(const std::filesystem::path& folder, const std::filesystem::path& aside) {
+  ASSERT_TRUE(Prefs::IsOnDisk(Prefs::Changes()));
+  Prefs::AwaitWriter();
+  CopyStore(folder, aside);
+}
+
+// The store set back in time takes back with it whatever counted the reports. The next run's reports are still named
+// apart from every one that the server has counted, and all they carry reaches it.
+TEST(StoreSetBack, NamesNoReportAsOneThatTheServerCounted) {
+  const TemporaryFolder folder;
+  const auto aside = folder.Path() / "earlier";
+  InOwnProcess([&] {
+    AppRun run(folder.Path());
+    EnterBoard(run, QuietStart);
+    Rewards().GetInBottleReward(Reward("token", 30));
+    run.Play("wait 1");
+    KeepAsideWhenOnDisk(folder.Path(), aside);
+    Rewards().GetInBottleReward(Reward("token", 40));
+    run.Play("wait 1");
+    Rewards().GetInBottleReward(Reward("cash", 50));
+    run.Play("wait 1");
+    ASSERT_TRUE(Prefs::IsOnDisk(Prefs::Changes()));
+  });
+  CopyStore(aside, folder.Path());
+
+  AppRun run(folder.Path());
+  Traffic traffic(run.app.Server());
+  EnterBoard(run, QuietStart);
+  const Wallet before = Of(StoredPlayer(run));
+  EXPECT_EQ(Shown(), before);
+  Rewards().GetInBottleReward(Reward("token", 60));
+  run.Play("wait 1");
+  Rewards().GetInBottleReward(Reward("cash", 70));
+  run.Play("wait 1");
+  EXPECT_EQ(Of(StoredPlayer(run)), (Wallet{before.token + 60, before.cash + 70, 0}));
+  EXPECT_EQ(Shown(), Of(StoredPlayer(run)));
+}
+
+// The day of the last daily reward, lost with the store's tail, does not bring the reward again: the server, which
+// paid it today, does not offer it.
+TEST(StoreSetBack, BringsNoSecondDailyReward) {
+  const TemporaryFolder folder;
+  const auto aside = folder.Path() / "earlier";
+  // The first start gives no daily reward, the second does.
+  InOwnProcess([&] {
+    AppRun run(folder.Path());
+    EnterBoard(run);
+    KeepAsideWhenOnDisk(folder.Path(), aside);
+  });
+  InOwnProcess([&] {
+    AppRun run(folder.Path());
+    Traffic traffic(run.app.Server());
+    EnterBoard(run);
+    run.Play("wait 1");
+    EXPECT_EQ(traffic.Count(kReport), 1) << "the daily reward";
+    ASSERT_TRUE(Prefs::IsOnDisk(Prefs::Changes()));
+  });
+  CopyStore(aside, folder.Path());
+
+  AppRun run(folder.Path());
+  Traffic traffic(run.app.Server());
+  EnterBoard(run);
+  run.Play("wait 1");
+  EXPECT_EQ(traffic.Count(kReport), 0);
+  EXPECT_EQ(Of(StoredPlayer(run)), Shown());
+}
+
 // The first run wins something, notes what the wallet then shows, and dies before the server has answered for it.
 struct Kill {
   const char* name;

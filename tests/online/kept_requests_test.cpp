@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "engine/io/prefs.h"
+#include "engine/io/web.h"
+#include "engine/motion/routine.h"
 #include "protocol/account.h"
 #include "tests/support/online_test.h"
 
@@ -72,19 +74,21 @@ TEST_F(Kept, GoOneAtATimeInTheirOrderUntilEachIsAnswered) {
   EXPECT_THAT(Prefs::KeysStartingWith("kept.test"), testing::IsEmpty());
 }
 
-// A status that says the request will never be taken ends it as a refusal, and it holds back nothing behind it. One
-// about the session, the moment or the server is tried again.
-TEST_F(Kept, AStatusThatTurnsTheRequestDownEndsItAsARefusal) {
+// A status that says the request will never be taken ends it as a refusal, and it holds back nothing behind it, once
+// it comes again after the server has answered another request: the store asks for the time meanwhile. One about the
+// session, the moment or the server is tried again.
+TEST_F(Kept, AStatusThatTurnsTheRequestDownEndsItOnceTheServerIsHeardBesides) {
   EnterGame();
   KeptRequests store("test");
   store.OnAnswer<GameGoldState>("/test/a", Note("handler of a"));
   store.Start();
-  const std::pair<int, bool> cases[] = {{400, true},  {403, true},  {404, true},  {410, true}, {401, false},
-                                        {408, false}, {429, false}, {500, false}, {503, false}};
+  const std::pair<int, bool> cases[] = {{400, true},  {403, true},  {404, true},  {410, true},
+                                        {401, false}, {408, false}, {421, false}, {425, false},
+                                        {429, false}, {500, false}, {503, false}};
   for (const auto& [status, turns_down] : cases) {
     heard.clear();
     const int sent = traffic.Count("/test/a");
-    traffic.Answer("/test/a", turns_down ? std::vector{Response::Status(status)}
+    traffic.Answer("/test/a", turns_down ? std::vector{Response::Status(status), Response::Status(status)}
                                          : std::vector{Response::Status(status), Response::Status(status), kAccepted});
     traffic.Answer("/test/b", {kAccepted});
     store.Send(Request<GameGoldState>("/test/a", FeedbackBody{.score = 5}), Note("a"));
@@ -92,9 +96,35 @@ TEST_F(Kept, AStatusThatTurnsTheRequestDownEndsItAsARefusal) {
     Play("wait 2");
     const std::string kind = turns_down ? "Refused" : "Ok";
     EXPECT_THAT(heard, ElementsAre("handler of a " + kind, "a " + kind, "b Ok")) << status;
-    EXPECT_EQ(traffic.Count("/test/a") - sent, turns_down ? 1 : 3) << status;
+    EXPECT_EQ(traffic.Count("/test/a") - sent, turns_down ? 2 : 3) << status;
     EXPECT_TRUE(store.Empty()) << status;
   }
+}
+
+// Something between the game and the server that answers every request with a status, as a proxy or a captive network
+// may, ends nothing: once requests get through, the request is answered. A request that the server itself has no
+// route for still ends soon after.
+TEST_F(Kept, AStatusFromAnythingOnTheWayEndsNothing) {
+  EnterGame();
+  KeptRequests store("test");
+  store.Start();
+  std::atomic<bool> relay_refuses = true;
+  app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
+    if (relay_refuses) return Response::Status(403);
+    return request.path == "/test/a" || request.path == "/test/b" ? kAccepted : serve();
+  });
+  store.Send(Request<GameGoldState>("/test/a", FeedbackBody{.score = 5}), Note("a"));
+  Play("wait 120");
+  EXPECT_TRUE(heard.empty());
+  relay_refuses = false;
+  Play("wait 31");
+  EXPECT_THAT(heard, ElementsAre("a Ok"));
+
+  store.Send(Request<GameGoldState>("/test/nowhere"), Note("nowhere"));
+  store.Send(Request<GameGoldState>("/test/b"), Note("b"));
+  Play("wait 1");
+  EXPECT_THAT(heard, ElementsAre("a Ok", "nowhere Refused", "b Ok"));
+  EXPECT_TRUE(store.Empty());
 }
 
 // Only the first request has gone out, so any later one may take another body; it goes out with that body, once that
@@ -149,6 +179,29 @@ TEST_F(Kept, ARequestGoesOutOnceTheWriteAfterItsFrameHasFinished) {
   Play("wait 0.1");
   EXPECT_THAT(heard, ElementsAre("a Ok"));
   EXPECT_TRUE(kept_on_disk);
+}
+
+// After a power cut the first request that the store holds is the only one that may have gone out, so a later one
+// may be amended: the next goes out only once the answered one is deleted on disk. Here the end of the frame that heard
+// the answer looks whether the next has gone out while the files still hold the answered one.
+TEST_F(Kept, TheNextRequestGoesOutOnceTheAnsweredOneIsDeletedOnDisk) {
+  EnterGame();
+  KeptRequests store("test");
+  store.Start();
+  traffic.Answer("/test/a", {kAccepted});
+  traffic.Answer("/test/b", {kAccepted});
+  bool gone_out_beside_the_answered = false;
+  const auto look_at_the_end_of_the_frame = [&](const Outcome<GameGoldState>&) {
+    StartRoutine(&store, [](bool* seen) -> Routine {
+      co_await EndOfFrame();
+      *seen = Web::InFlight() > 0 && Prefs::Written().Dump().find("/test/a") != std::string::npos;
+    }(&gone_out_beside_the_answered));
+  };
+  store.Send(Request<GameGoldState>("/test/a"), {kNoOwner, look_at_the_end_of_the_frame});
+  store.Send(Request<GameGoldState>("/test/b"), Note("b"));
+  Play("wait 0.5");
+  EXPECT_THAT(heard, ElementsAre("b Ok"));
+  EXPECT_FALSE(gone_out_beside_the_answered);
 }
 
 // The request is on disk before it first goes out, and after a kill only the handler of its path is left to hear it.
