@@ -183,7 +183,7 @@ void CopyStore(const std::filesystem::path& from, const std::filesystem::path& t
 // Copies the store aside once all that the run changed is on disk.
 void KeepAsideWhenOnDisk(const std::filesystem::path& folder, const std::filesystem::path& aside) {
   ASSERT_TRUE(Prefs::IsOnDisk(Prefs::Changes()));
-  Prefs::AwaitWriter();
+  Prefs::AwaitThread();
   CopyStore(folder, aside);
 }
 

@@ -277,7 +277,8 @@ TEST(KeptRestart, AListKeptAsOneTextOpensWholeAndInOrder) {
   KeptRequests store("test");
   EXPECT_EQ(ScoresIn(store.Waiting<FeedbackBody>("/test")), scores);
   store.Start();
-  run.Play("wait 1");
+  // Each goes out once the one before it is deleted on disk: about ten a second.
+  run.Play("wait 3");
   std::vector<FeedbackBody> sent;
   for (const std::string& body : traffic.Bodies("/test")) sent.push_back(FromJson<FeedbackBody>(body).value());
   EXPECT_EQ(ScoresIn(sent), scores);
