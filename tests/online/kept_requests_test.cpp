@@ -3,12 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "engine/io/prefs.h"
 #include "engine/io/web.h"
 #include "engine/motion/routine.h"
 #include "protocol/account.h"
+#include "tests/support/disk.h"
 #include "tests/support/online_test.h"
 
 namespace tumblo {
@@ -202,6 +204,59 @@ TEST_F(Kept, TheNextRequestGoesOutOnceTheAnsweredOneIsDeletedOnDisk) {
   Play("wait 0.5");
   EXPECT_THAT(heard, ElementsAre("b Ok"));
   EXPECT_FALSE(gone_out_beside_the_answered);
+}
+
+// Runs frames as fast as they come, on real time, until the condition holds: whether it came to within a minute.
+bool RunUntilOnRealTime(AppRun& run, const std::function<bool()>& condition) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!condition() && std::chrono::steady_clock::now() < end) run.app.Frame();
+  return condition();
+}
+
+// As players run it: the store's thread syncs the journal on its own, and a request goes out only after that sync,
+// then the next only after the sync of the answered one's deletion. While syncs are held back, nothing goes out.
+TEST(KeptOnRealTime, EachRequestWaitsForTheSyncBeforeItGoesOut) {
+  const TemporaryFolder folder;
+  Disk disk;
+  AppRun run(folder.Path(), {}, AppRun::Clock::Real);
+  ASSERT_TRUE(RunUntilOnRealTime(run, [] { return !Scene::Search("processShow"); }));
+  std::mutex mutex;
+  std::vector<std::string> paths;
+  const auto sent = [&] {
+    const std::scoped_lock lock(mutex);
+    return paths;
+  };
+  run.app.Server().SetHook([&](const server::Request& request, const server::Serve& serve) {
+    if (!request.path.starts_with("/test")) return serve();
+    // The answer's deletion is made after this, so its sync is held back.
+    disk.HoldSyncs(true);
+    const std::scoped_lock lock(mutex);
+    paths.push_back(request.path);
+    return kAccepted;
+  });
+  KeptRequests store("test");
+  store.Start();
+  std::vector<std::string> heard;
+  const auto note = [&heard](std::string name) {
+    return Request<GameGoldState>::Done{kNoOwner, [&heard, name](const Outcome<GameGoldState>& outcome) {
+                                          heard.push_back(name + " " + KindOf(outcome));
+                                        }};
+  };
+  disk.HoldSyncs(true);
+  store.Send(Request<GameGoldState>("/test/a"), note("a"));
+  store.Send(Request<GameGoldState>("/test/b"), note("b"));
+  for (const std::size_t answered : {0u, 1u}) {
+    SCOPED_TRACE(answered);
+    for (int frame = 0; frame < 120; ++frame) run.app.Frame();
+    EXPECT_EQ(Web::InFlight(), 0);
+    EXPECT_EQ(sent().size(), answered);
+    disk.HoldSyncs(false);
+    ASSERT_TRUE(RunUntilOnRealTime(run, [&] { return heard.size() == answered + 1; }));
+  }
+  disk.HoldSyncs(false);
+  EXPECT_THAT(heard, ElementsAre("a Ok", "b Ok"));
+  EXPECT_THAT(sent(), ElementsAre("/test/a", "/test/b"));
+  EXPECT_TRUE(store.Empty());
 }
 
 // The request is on disk before it first goes out, and after a kill only the handler of its path is left to hear it.

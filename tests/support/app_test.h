@@ -18,9 +18,11 @@ namespace tumblo {
 // One run of the app. Its statics are never reset, so a process has only one.
 class AppRun {
  public:
-  // No frame has run yet.
-  explicit AppRun(const std::filesystem::path& data_folder, Options options = {})
-      : app(Simulated(data_folder, std::move(options))) {}
+  enum class Clock { Simulated, Real };
+
+  // No frame has run yet. On real time the app runs as players run it, but for its window, which is drawn offscreen.
+  explicit AppRun(const std::filesystem::path& data_folder, Options options = {}, Clock clock = Clock::Simulated)
+      : app(Made(data_folder, std::move(options), clock)) {}
 
   // Runs driver commands, one a line. The first that fails ends the test.
   void Play(const std::string& script) {
@@ -54,10 +56,14 @@ class AppRun {
   Driver driver{app};
 
  private:
-  static Options Simulated(const std::filesystem::path& data_folder, Options options) {
+  static Options Made(const std::filesystem::path& data_folder, Options options, Clock clock) {
     setenv("TZ", "UTC", 1);
     options.data_dir = data_folder;
-    options.simulated = true;
+    options.simulated = clock == Clock::Simulated;
+    if (!options.simulated) {
+      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
     if (const char* window = std::getenv("TUMBLO_WINDOW"); window && !options.window) {
       options.window = ParseWindowSize(window);
     }
